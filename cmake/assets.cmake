@@ -1,0 +1,15 @@
+# The game reads `assets` beside its executable: links to the text content, and the baked pictures and sounds.
+set(BAKED_ASSETS ${CMAKE_BINARY_DIR}/assets)
+file(MAKE_DIRECTORY ${BAKED_ASSETS})
+foreach(folder scenes templates animators data text)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${folder} ${BAKED_ASSETS}/${folder} SYMBOLIC)
+endforeach()
+
+add_custom_target(assets ALL)
+include(cmake/bake_art.cmake OPTIONAL)
+include(cmake/bake_sounds.cmake OPTIONAL)
+foreach(bake pictures sounds)
+    if(TARGET ${bake})
+        add_dependencies(assets ${bake})
+    endif()
+endforeach()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// Game time follows the time scale and stands still in a pause; real time does not.
+enum class Clock { Game, Real };
+
+/// The frame clock, in seconds. It moves only when the engine is given a frame.
+class Time {
+public:
+    /// Game time between two physics steps.
+    static constexpr float kPhysicsStep = 0.02f;
+
+    /// The length of this frame.
+    static float Delta(Clock clock = Clock::Game) { return clock == Clock::Game ? delta : realDelta; }
+    static float RealDelta() { return realDelta; }
+    /// Time since the engine started.
+    static double Now(Clock clock = Clock::Game) { return clock == Clock::Game ? now : realNow; }
+    static double RealNow() { return realNow; }
+    static int64_t Frame() { return frame; }
+
+    static float Scale() { return scale; }
+    /// Takes effect with the next frame.
+    static void SetScale(float value) { scale = value > 0 ? value : 0; }
+
+    static void Advance(float realSeconds);
+    static void Reset();
+
+private:
+    inline static float scale = 1, delta = 0, realDelta = 0;
+    inline static double now = 0, realNow = 0;
+    inline static int64_t frame = 0;
+};
+
+}  // namespace engine

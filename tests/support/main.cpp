@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    const auto build = std::filesystem::absolute(argv[0]).parent_path();
+    engine::Assets::SetRoots({build / "test_assets", build / "assets"});
+    engine::SetErrorHandler([](std::string_view message) { ADD_FAILURE() << message; });
+    return RUN_ALL_TESTS();
+}
