@@ -65,7 +65,8 @@ void AnalyticsEventsHandler::DesignEvent(const std::string& eventName, const std
 }
 
 void AnalyticsEventsHandler::DesignEventGA(const std::string& eventName, float eventData) {
-    Send(Progression, {"design", eventName, {}, eventData < kLowestDesignValue ? std::nullopt : std::optional<double>(eventData)});
+    Send(Progression,
+         {"design", eventName, {}, eventData < kLowestDesignValue ? std::nullopt : std::optional<double>(eventData)});
 }
 
 void AnalyticsEventsHandler::TrackProgressionStart(const std::string& name) {

@@ -15,8 +15,9 @@ TEST(LinuxDevice, TheIdIsSteadyAndPeculiarToTheProduct) {
 TEST(LinuxDevice, ReadsTheLanguageFromALocale) {
     const struct {
         const char *locale, *language;
-    } cases[] = {{"pt_BR.UTF-8", "pt"}, {"de", "de"},      {"fr:en", "fr"},   {"be@latin", "be"}, {"zh_TW.UTF-8", "zh-CHT"},
-                 {"zh_CN", "zh-CHS"},   {"zh", "zh-CHS"}, {"C.UTF-8", "en"}, {"POSIX", "en"}};
+    } cases[] = {
+        {"pt_BR.UTF-8", "pt"}, {"de", "de"},     {"fr:en", "fr"},   {"be@latin", "be"}, {"zh_TW.UTF-8", "zh-CHT"},
+        {"zh_CN", "zh-CHS"},   {"zh", "zh-CHS"}, {"C.UTF-8", "en"}, {"POSIX", "en"}};
     for (auto [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 
