@@ -19,6 +19,8 @@ public:
     /// Time since the engine started.
     static double Now(Clock clock = Clock::Game) { return clock == Clock::Game ? now : realNow; }
     static double RealNow() { return realNow; }
+    /// Forgives the rounding in a sum of frame lengths, so that a tenth of a second is six frames and not seven.
+    static bool Reached(double time, Clock clock) { return Now(clock) + 1e-5 >= time; }
     static int64_t Frame() { return frame; }
 
     static float Scale() { return scale; }

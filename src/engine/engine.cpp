@@ -1,0 +1,66 @@
+#include "engine/engine.h"
+
+#include "engine/scene/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/templates.h"
+
+namespace engine {
+namespace {
+
+void NotifyActive(const std::function<void(Component&)>& callback) {
+    for (Object* object : Scenes::Get().FindAll([](const Object&) { return true; })) object->Notify(callback);
+}
+
+}  // namespace
+
+struct Engine::Systems {
+    Input input;
+
+    Scheduler scheduler;
+
+    Templates templates;
+    Scenes scenes;  // last, as its components use all the others
+};
+
+Engine::Engine() {
+    Time::Reset();
+    systems = std::make_unique<Systems>();
+}
+
+Engine::~Engine() { systems->scenes.Clear(); }
+
+void Engine::Step(float realSeconds) {
+    Time::Advance(realSeconds);
+    systems->scenes.ActivateLoaded();
+    systems->scheduler.RunStarts();
+
+    systems->input.BeginFrame();
+
+    StepPhysics();
+
+    systems->scheduler.RunUpdates();
+    systems->scheduler.RunCalls();
+    systems->scheduler.RunRoutines();
+
+    systems->scheduler.RunLateUpdates();
+
+    systems->scenes.DeleteDoomed();
+    systems->scheduler.Sweep();
+}
+
+void Engine::StepPhysics() {
+    while (Time::Reached(physicsTime + Time::kPhysicsStep, Clock::Game)) {
+        physicsTime += Time::kPhysicsStep;
+        systems->scheduler.RunPhysicsSteps();
+    }
+}
+
+void Engine::SetFocus(bool focused) {
+    if (!focused) systems->input.CancelTouches();
+    NotifyActive([focused](Component& component) { component.OnFocus(focused); });
+}
+
+void Engine::Quit() { NotifyActive(&Component::OnQuit); }
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+/// Owns the engine's systems, each of which is a `Service`, and runs them in the order of a frame.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+
+    /// One frame, without drawing.
+    void Step(float realSeconds);
+    void SetFocus(bool focused);
+    /// Tells the components that the app is about to end.
+    void Quit();
+
+private:
+    struct Systems;
+
+    void StepPhysics();
+
+    std::unique_ptr<Systems> systems;
+    double physicsTime = 0;  // the game time up to which physics has run
+};
+
+}  // namespace engine
