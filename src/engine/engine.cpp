@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -15,6 +16,9 @@ void NotifyActive(const std::function<void(Component&)>& callback) {
 }  // namespace
 
 struct Engine::Systems {
+    explicit Systems(AudioOutput audioOutput) : audio(audioOutput) {}
+
+    Audio audio;
     Input input;
 
     Scheduler scheduler;
@@ -23,9 +27,9 @@ struct Engine::Systems {
     Scenes scenes;  // last, as its components use all the others
 };
 
-Engine::Engine() {
+Engine::Engine(AudioOutput audioOutput) {
     Time::Reset();
-    systems = std::make_unique<Systems>();
+    systems = std::make_unique<Systems>(audioOutput);
 }
 
 Engine::~Engine() { systems->scenes.Clear(); }
@@ -47,6 +51,7 @@ void Engine::Step(float realSeconds) {
 
     systems->scenes.DeleteDoomed();
     systems->scheduler.Sweep();
+    systems->audio.Update(Time::RealDelta());
 }
 
 void Engine::StepPhysics() {

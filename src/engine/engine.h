@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "engine/audio/audio_output.h"
+
 namespace engine {
 
 /// Owns the engine's systems, each of which is a `Service`, and runs them in the order of a frame.
 class Engine {
 public:
-    Engine();
+    explicit Engine(AudioOutput audioOutput = AudioOutput::None);
     ~Engine();
 
     /// One frame, without drawing.

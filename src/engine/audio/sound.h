@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct Attribute;
+
 /// What is known of a baked sound without decoding it.
 struct SoundFile {
     std::string name;
@@ -27,5 +29,8 @@ public:
 private:
     const SoundFile* file = nullptr;
 };
+
+/// Content gives a sound by its name; an empty one is none.
+void Read(const Attribute& source, Sound& sound);
 
 }  // namespace engine

@@ -10,11 +10,11 @@ void SoundPlayer::Play() {
         return;
     }
     Stop();
-    if (sound) playback = Audio::Get().Start(sound, settings);
+    if (sound) playback = Audio::Get().Start(sound, *this);
 }
 
-void SoundPlayer::PlayOneShot(Sound other) const {
-    PlaybackSettings once = settings;
+void SoundPlayer::PlayOneShot(Sound other) {
+    PlaybackSettings once = *this;
     once.loop = false;
     if (other) Audio::Get().Start(other, once);
 }
@@ -26,6 +26,12 @@ void SoundPlayer::Pause() {
 void SoundPlayer::Stop() {
     if (playback) playback->state = Playback::State::Stopped;
     playback.reset();
+}
+
+void Read(const Attribute& source, SoundPlayer& player) {
+    Sound sound;
+    Read(source, sound);
+    player.SetSound(sound);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// A sound and its settings, played one run at a time. When the player goes, a loop ends and any other sound rings out.
-class SoundPlayer {
+class SoundPlayer : protected PlaybackSettings {
 public:
     SoundPlayer() = default;
     explicit SoundPlayer(Sound sound) : sound(sound) {}
@@ -15,7 +15,7 @@ public:
     /// Resumes a paused sound, and otherwise starts from the beginning. Does nothing if no sound is set.
     void Play();
     /// Plays `other` with these settings, once and to its end, over whatever else is playing.
-    void PlayOneShot(Sound other) const;
+    void PlayOneShot(Sound other);
     void Pause();
     void Stop();
     bool IsPlaying() const { return Is(Playback::State::Playing); }
@@ -24,27 +24,31 @@ public:
     /// Takes effect the next time it starts.
     void SetSound(Sound value) { sound = value; }
 
-    float Volume() const { return settings.volume; }
-    float Pitch() const { return settings.pitch; }
-    bool IsMuted() const { return settings.mute; }
-    void SetVolume(float volume) { Set(&PlaybackSettings::volume, volume); }
-    void SetPitch(float pitch) { Set(&PlaybackSettings::pitch, pitch); }
-    void SetMute(bool mute) { Set(&PlaybackSettings::mute, mute); }
-    void SetLoop(bool loop) { Set(&PlaybackSettings::loop, loop); }
-    void SetIgnoreListenerVolume(bool ignore) { Set(&PlaybackSettings::ignoreListenerVolume, ignore); }
+    float Volume() const { return volume; }
+    float Pitch() const { return pitch; }
+    bool IsMuted() const { return mute; }
+    void SetVolume(float value) { Set(volume, value); }
+    void SetPitch(float value) { Set(pitch, value); }
+    void SetMute(bool value) { Set(mute, value); }
+    void SetLoop(bool value) { Set(loop, value); }
+    void SetIgnoreListenerVolume(bool value) { Set(ignoreListenerVolume, value); }
+
+protected:
+    Sound sound;
 
 private:
     bool Is(Playback::State state) const { return playback && playback->state == state; }
 
     template <class Value>
-    void Set(Value PlaybackSettings::*setting, Value value) {
-        settings.*setting = value;
-        if (playback) playback->settings = settings;
+    void Set(Value& setting, Value value) {
+        setting = value;
+        if (playback) playback->settings = *this;
     }
 
-    Sound sound;
-    PlaybackSettings settings;
     std::shared_ptr<Playback> playback;
 };
+
+/// As a field, a player is written as the name of its sound.
+void Read(const Attribute& source, SoundPlayer& player);
 
 }  // namespace engine

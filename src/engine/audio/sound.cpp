@@ -1,0 +1,13 @@
+#include "engine/audio/sound.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/markup.h"
+
+namespace engine {
+
+void Read(const Attribute& source, Sound& sound) {
+    sound = Audio::Get().Find(source.value);
+    if (!sound && !source.value.empty()) source.Fail(fmt::format("there is no sound \"{}\"", source.value));
+}
+
+}  // namespace engine
