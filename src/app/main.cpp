@@ -1,0 +1,82 @@
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include "app/app.h"
+#include "engine/core/assets.h"
+#include "engine/core/host.h"
+#include "engine/scene/input.h"
+#include "engine/scene/scenes.h"
+#include "platform/device/linux_device.h"
+#include "platform/files/folders.h"
+#include "platform/window/window.h"
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+struct Options {
+    std::string size = "1280x720", dataFolder, scene = app::kFirstScene;
+};
+
+void RunFrames(app::App& game, platform::Window& window) {
+    constexpr float kNapWhileMinimized = 1;  // seconds
+    for (Stopwatch::time_point frameStart = Stopwatch::now(); !engine::Host::quitRequested;) {
+        platform::WindowEvents events = window.Poll(window.Minimized() ? kNapWhileMinimized : 0);
+        if (events.closed) return;
+        if (events.focus) game.SetFocus(*events.focus);
+        for (engine::InputEvent& event : events.input) engine::Input::Get().Push(std::move(event));
+        engine::Screen::Resize(window.SizeInPixels());
+
+        const Stopwatch::time_point previous = std::exchange(frameStart, Stopwatch::now());
+        game.Step(Seconds(frameStart - previous).count());
+        window.SetTypingArea(engine::Host::typingArea);
+        window.KeepScreenAwake(engine::Host::keepScreenAwake);
+        if (window.Minimized()) continue;
+
+        window.Present();
+        // Where the display paces the frames this never sleeps; a little slack keeps the two from beating.
+        const Seconds shortestFrame(0.97f / static_cast<float>(engine::Host::framesPerSecond));
+        std::this_thread::sleep_for(shortestFrame - (Stopwatch::now() - frameStart));
+    }
+}
+
+void Play(const Options& options) {
+    engine::Assets::SetRoots({platform::ProgramFolder() / "assets"});
+    platform::Window window({.title = app::kProductName, .size = app::ParseScreenSize(options.size)});
+    const platform::LinuxDevice device(app::kProductName, app::Version());
+    app::App game({
+        .dataFolder = options.dataFolder.empty() ? platform::UserDataFolder("saltwhisker")
+                                                 : std::filesystem::path(options.dataFolder),
+        .seed = std::random_device()(),
+        .audio = engine::AudioOutput::Speakers,
+    });
+
+    engine::Assets::Locate("scenes/" + options.scene + ".xml");
+    engine::Scenes::Get().Load(options.scene);
+    RunFrames(game, window);
+    game.Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App command("Saltwhisker: cats against pigs, at sea.");
+    command.add_option("--size", options.size, "The window's size")->type_name("WxH")->capture_default_str();
+    command.add_option("--data-dir", options.dataFolder, "Where the saved game and the settings live")
+        ->type_name("DIR");
+    command.add_option("--scene", options.scene, "Start in another scene")->type_name("NAME");
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        Play(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}

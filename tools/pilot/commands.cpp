@@ -1,0 +1,72 @@
+#include "engine/core/assets.h"
+#include "engine/core/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "pilot/pilot.h"
+#include "pilot/script.h"
+
+namespace pilot {
+namespace {
+
+using engine::Vec2;
+using Kind = engine::InputEvent::Kind;
+
+constexpr float kDefaultPatience = 30;  // seconds
+
+/// Scripts count pixels from the top left, as a picture does.
+Vec2 Point(const Arguments& arguments, size_t first) {
+    return {arguments.Number(first), engine::Screen::size.y - arguments.Number(first + 1)};
+}
+
+void Until(Pilot& pilot, const std::function<bool()>& condition, float seconds) {
+    if (!pilot.WaitUntil(condition, seconds)) throw std::runtime_error(fmt::format("not within {} s", seconds));
+}
+
+void StartIn(Pilot& pilot, const Arguments& arguments) {
+    if (pilot.Started()) throw std::runtime_error("the game has already started");
+    pilot.Start(arguments[0]);
+}
+
+void Include(Pilot& pilot, const Arguments& arguments) {
+    const std::string path = "scripts/" + arguments[0] + ".pilot";
+    RunScript(pilot, engine::Assets::Read(path), path);
+}
+
+void Spawn(Pilot&, const Arguments& arguments) {
+    if (engine::Object* object = engine::Template(arguments[0]).Instantiate())
+        object->SetPosition({arguments.NumberOr(1, 0), arguments.NumberOr(2, 0)});
+}
+
+void UntilScene(Pilot& pilot, const Arguments& arguments) {
+    const auto there = [&] { return engine::Scenes::Get().NewestRoot().name == arguments[0]; };
+    Until(pilot, there, arguments.NumberOr(1, kDefaultPatience));
+}
+
+}  // namespace
+
+const std::vector<Command>& Commands() {
+    using A = const Arguments&;
+    static const std::vector<Command> commands = {
+        {"scene NAME", StartIn, false},
+        {"include SCRIPT", Include, false},
+        {"spawn TEMPLATE [X] [Y]", Spawn},
+
+        {"wait SECONDS", [](Pilot& p, A a) { p.Wait(a.Number(0)); }},
+        {"skip SECONDS", [](Pilot& p, A a) { p.Skip(a.Number(0)); }},
+        {"until scene NAME [SECONDS]", UntilScene},
+
+        {"tap X Y", [](Pilot& p, A a) { p.Tap(Point(a, 0)); }},
+        {"drag X Y X Y", [](Pilot& p, A a) { p.Drag(Point(a, 0), Point(a, 2)); }},
+        {"press X Y", [](Pilot& p, A a) { p.Press(Point(a, 0)); }},
+        {"move X Y", [](Pilot& p, A a) { p.MoveTo(Point(a, 0)); }},
+        {"release", [](Pilot& p, A) { p.Release(); }},
+        {"type TEXT...", [](Pilot& p, A a) { p.Send({.kind = Kind::Text, .text = a.From(0)}); }},
+        {"back", [](Pilot& p, A) { p.Send({.kind = Kind::Key, .key = engine::Key::Back}); }},
+        {"focus on|off", [](Pilot& p, A a) { p.SetFocus(a.Switch(0)); }},
+
+        {"shot FILE", [](Pilot& p, A a) { p.Shot(a[0]); }},
+    };
+    return commands;
+}
+
+}  // namespace pilot
