@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+template <class Record>
+class JsonFields;
+
+}  // namespace game

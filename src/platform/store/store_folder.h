@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/store/encrypted_database.h"
+#include "platform/store/folder_lock.h"
+
+namespace platform {
+
+/// The store's files in the data folder: the database, its last good copy, and its key.
+/// A file that cannot be read is renamed, never overwritten.
+class StoreFolder {
+public:
+    explicit StoreFolder(const std::filesystem::path& folder);
+
+    EncryptedDatabase& Database() { return *database; }
+
+private:
+    bool TryOpen(const std::string& key);
+    void Recover(const std::string& key);
+
+    FolderLock lock;
+    std::filesystem::path databaseFile;
+    std::filesystem::path lastGoodFile;
+    std::optional<EncryptedDatabase> database;
+};
+
+}  // namespace platform
