@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "engine/core/assets.h"
 #include "engine/core/host.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
 #include "platform/device/linux_device.h"
@@ -38,6 +39,7 @@ void RunFrames(app::App& game, platform::Window& window) {
         window.KeepScreenAwake(engine::Host::keepScreenAwake);
         if (window.Minimized()) continue;
 
+        engine::Renderer::Get().DrawToWindow();
         window.Present();
         // Where the display paces the frames this never sleeps; a little slack keeps the two from beating.
         const Seconds shortestFrame(0.97f / static_cast<float>(engine::Host::framesPerSecond));

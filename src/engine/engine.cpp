@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/audio/audio.h"
+#include "engine/render/renderer.h"
+#include "engine/render/visibility.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -23,6 +25,8 @@ struct Engine::Systems {
 
     Scheduler scheduler;
 
+    Visibility visibility;
+    Renderer renderer;
     Templates templates;
     Scenes scenes;  // last, as its components use all the others
 };
@@ -48,6 +52,7 @@ void Engine::Step(float realSeconds) {
     systems->scheduler.RunRoutines();
 
     systems->scheduler.RunLateUpdates();
+    systems->visibility.Update();
 
     systems->scenes.DeleteDoomed();
     systems->scheduler.Sweep();

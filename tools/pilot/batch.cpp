@@ -43,7 +43,7 @@ public:
         pilot.stepped.Subscribe(*this, [this, &pilot](double milliseconds) {
             constexpr int kFramesBetweenPictures = 120;
             steps.push_back(milliseconds);
-            if (steps.size() % kFramesBetweenPictures == 1) drawCalls = std::max(drawCalls, pilot.Draw());
+            if (steps.size() % kFramesBetweenPictures == 1) drawCalls = std::max(drawCalls, pilot.DrawCalls());
         });
     }
 

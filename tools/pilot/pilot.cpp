@@ -6,8 +6,10 @@
 
 #include "engine/core/host.h"
 #include "engine/core/wall_clock.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
+#include "platform/files/files.h"
 #include "platform/window/window.h"
 
 namespace pilot {
@@ -31,6 +33,9 @@ Pilot::Pilot(PilotSettings given) : settings(std::move(given)), device(settings.
         .dataFolder = settings.dataFolder.empty() ? scratch / "data" : settings.dataFolder,
         .seed = settings.seed,
     });
+    engine::Renderer::Get().makeContext = [this] {
+        window = std::make_unique<platform::Window>(platform::WindowSettings{.size = settings.size, .offscreen = true});
+    };
 }
 
 Pilot::~Pilot() {
@@ -97,15 +102,12 @@ void Pilot::SetFocus(bool focused) {
     Step();
 }
 
-int Pilot::Draw() {
-    if (!window)
-        window = std::make_unique<platform::Window>(platform::WindowSettings{.size = settings.size, .offscreen = true});
-    return 0;
-}
+int Pilot::DrawCalls() { return engine::Renderer::Get().Measure().drawCalls; }
 
 void Pilot::Shot(const std::filesystem::path& file) {
-    Draw();
-    (void)file;
+    const std::filesystem::path path = std::filesystem::absolute(settings.shotFolder / file);
+    if (!platform::ReplaceFile(path, engine::EncodePng(engine::Renderer::Get().DrawToBitmap())))
+        throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace pilot

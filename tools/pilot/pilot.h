@@ -56,8 +56,8 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to);
     void SetFocus(bool focused);
 
-    /// Draws the screen as it is, and gives the number of draw calls.
-    int Draw();
+    /// The number of draw calls that the screen takes as it is.
+    int DrawCalls();
     void Shot(const std::filesystem::path& file);
 
     ScriptedDevice& Device() { return device; }

@@ -135,6 +135,8 @@ struct Matrix {
 
     /// Negative when the matrix mirrors.
     constexpr float Determinant() const { return Cross(xAxis, yAxis); }
+    /// How much it lengthens things, as a mean over both axes.
+    float Scale() const { return std::sqrt(std::abs(Determinant())); }
     /// A matrix of scale 0 has no inverse; everything then maps to the origin.
     constexpr Matrix Inverse() const {
         const float determinant = Determinant();

@@ -1,30 +1,49 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/render/bitmap.h"
+
 namespace engine {
 
-/// Pixels in memory: RGBA with premultiplied alpha, the top row first.
-struct Bitmap {
-    int width = 0, height = 0;
-    std::vector<uint8_t> pixels;
-};
-
-/// Pixels for drawing. Nothing touches GL until the texture is first drawn.
+/// Pixels for drawing; copies share them. Nothing touches GL until the texture is first drawn.
 class Texture {
 public:
+    using Source = std::function<Bitmap()>;
+
+    /// Plain white.
+    Texture() = default;
     /// A transparent texture without mipmaps, to be filled by `Write`.
-    Texture(int width, int height);
-    ~Texture();
+    Texture(int width, int height) : state(std::make_shared<State>(width, height)) {}
+    /// A mipmapped texture that takes memory only while it is in use, and asks `source` whenever it is needed anew.
+    Texture(int width, int height, Source source) : state(std::make_shared<State>(width, height, std::move(source))) {}
 
     /// `x` and `y` count from the top left, as texture coordinates do.
-    void Write(int x, int y, const Bitmap& patch);
+    void Write(int x, int y, const Bitmap& patch) { state->patches.push_back({x, y, patch}); }
+    /// The pixels of a texture that has a source.
+    Bitmap Load() const { return state->source(); }
+
+    explicit operator bool() const { return state != nullptr; }
+    bool operator==(const Texture&) const = default;
 
 private:
-    struct State;
-    std::unique_ptr<State> state;
+    friend class GlTextures;
+
+    struct Patch {
+        int x, y;
+        Bitmap bitmap;
+    };
+
+    struct State {
+        int width, height;
+        Source source;
+        /// Written since the last drawing.
+        std::vector<Patch> patches;
+    };
+
+    std::shared_ptr<State> state;
 };
 
 }  // namespace engine

@@ -149,9 +149,13 @@ public:
 
     template <class V, class Owner>
     void Field(std::string_view name, V Owner::*member) {
-        static_assert(FieldFrom<V, Attribute> || FieldFrom<V, Element>, "this type has no Read");
-        info.fields.push_back({name, &typeid(V), [member](void* owner) -> void* { return &(Self(owner).*member); },
-                               Reader<V, Attribute>(), Reader<V, Element>()});
+        AddField<V>(name, [member](void* owner) -> void* { return &(Self(owner).*member); });
+    }
+
+    /// A member of a member, which content names as if it were the class's own.
+    template <class V, class Part, class Owner>
+    void Field(std::string_view name, Part Owner::*part, V Part::*member) {
+        AddField<V>(name, [part, member](void* owner) -> void* { return &(Self(owner).*part.*member); });
     }
 
     /// Makes a method callable by name: by delayed calls, messages, animation events and buttons.
@@ -172,6 +176,12 @@ public:
     }
 
 private:
+    template <class V>
+    void AddField(std::string_view name, std::function<void*(void*)> address) {
+        static_assert(FieldFrom<V, Attribute> || FieldFrom<V, Element>, "this type has no Read");
+        info.fields.push_back({name, &typeid(V), std::move(address), Reader<V, Attribute>(), Reader<V, Element>()});
+    }
+
     static T& Self(void* owner) {
         using Passed = std::conditional_t<std::derived_from<T, Component>, Component, T>;
         return static_cast<T&>(*static_cast<Passed*>(owner));

@@ -1,0 +1,7 @@
+#include "engine/render/fade.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Fade);
+
+}  // namespace engine

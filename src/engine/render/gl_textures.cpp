@@ -1,0 +1,97 @@
+#include "engine/render/gl_textures.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+/// Four full pages with their mipmaps. What is on the screen stays even beyond it.
+constexpr size_t kBudgetBytes = 88 << 20;
+/// Seconds. Loading a page again costs a few frames, so one that was drawn just now is kept at any price.
+constexpr double kShortestIdle = 1;
+constexpr double kLongestIdle = 60;
+
+size_t BytesOf(int width, int height, bool mipmapped) {
+    const size_t bytes = static_cast<size_t>(width) * height * Bitmap::kChannels;
+    return mipmapped ? bytes * 4 / 3 : bytes;
+}
+
+}  // namespace
+
+GlTextures::~GlTextures() {
+    for (const auto& [state, resident] : residents) glDeleteTextures(1, &resident.name);
+}
+
+unsigned GlTextures::Prepare(const Texture& texture) {
+    Texture::State& state = *texture.state;
+    auto found = residents.find(texture.state);
+    if (found == residents.end()) {
+        MakeRoom(BytesOf(state.width, state.height, state.source != nullptr));
+        found = residents.emplace(texture.state, Upload(state)).first;
+    }
+    Resident& resident = found->second;
+    resident.lastUsed = Time::RealNow();
+
+    if (!state.patches.empty()) glBindTexture(GL_TEXTURE_2D, resident.name);
+    for (const auto& [x, y, bitmap] : state.patches)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+    state.patches.clear();
+    return resident.name;
+}
+
+void GlTextures::ReleaseUnused() {
+    std::erase_if(residents, [](const auto& entry) {
+        const auto& [weakState, resident] = entry;
+        const auto state = weakState.lock();
+        const bool unused = !state || (state->source && Time::RealNow() - resident.lastUsed > kLongestIdle);
+        if (unused) glDeleteTextures(1, &resident.name);
+        return unused;
+    });
+    MakeRoom(0);
+}
+
+size_t GlTextures::ResidentBytes() const {
+    size_t bytes = 0;
+    for (const auto& [state, resident] : residents) bytes += resident.bytes;
+    return bytes;
+}
+
+GlTextures::Resident GlTextures::Upload(const Texture::State& state) {
+    const bool mipmapped = state.source != nullptr;
+    Bitmap bitmap;
+    if (!mipmapped || !Guarded([&] { bitmap = state.source(); })) bitmap = Bitmap::Blank(state.width, state.height);
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    // Blending two levels would double the work of a software renderer.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    return {name, BytesOf(bitmap.width, bitmap.height, mipmapped), Time::RealNow()};
+}
+
+void GlTextures::MakeRoom(size_t bytes) {
+    const auto idleSeconds = [](const auto& entry) {
+        const auto state = entry.first.lock();
+        return !state || state->source ? Time::RealNow() - entry.second.lastUsed : 0;
+    };
+    while (!residents.empty() && ResidentBytes() + bytes > kBudgetBytes) {
+        const auto idlest = std::ranges::max_element(residents, {}, idleSeconds);
+        if (idleSeconds(*idlest) < kShortestIdle) return;
+        glDeleteTextures(1, &idlest->second.name);
+        residents.erase(idlest);
+    }
+}
+
+}  // namespace engine
