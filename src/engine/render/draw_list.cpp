@@ -24,7 +24,9 @@ void DrawList::Reset(Vec2 newSize, Color newBackground) {
 void DrawList::Add(const Texture& texture, bool blended, std::span<const Vertex> polygon, const Rect& bounds) {
     const int left = CellOf(bounds.min.x / size.x, kColumns), right = CellOf(bounds.max.x / size.x, kColumns);
     const int bottom = CellOf(bounds.min.y / size.y, kRows), top = CellOf(bounds.max.y / size.y, kRows);
-    const auto cellsInRow = [&](int row) { return std::span(topBatch).subspan(row * kColumns + left, right - left + 1); };
+    const auto cellsInRow = [&](int row) {
+        return std::span(topBatch).subspan(row * kColumns + left, right - left + 1);
+    };
 
     int16_t earliest = 0;
     for (int row = bottom; row <= top; ++row) earliest = std::max(earliest, std::ranges::max(cellsInRow(row)));

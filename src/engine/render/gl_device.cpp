@@ -22,7 +22,8 @@ void main() {
     gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
 })";
 
-// The bias keeps a mipmap level until it is halved on the screen, which is where bilinear sampling starts to skip texels.
+// The bias keeps a mipmap level until it is halved on the screen, which is where bilinear sampling starts to skip
+// texels.
 constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D page;

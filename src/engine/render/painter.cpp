@@ -95,13 +95,15 @@ void Painter::DrawPicture(const Picture& picture, const Rect& area, Color color,
     if (picture) Submit(picture->texture, picture->opaque, Quad(area, picture->uv, color), shading);
 }
 
-void Painter::DrawFitted(const Picture& picture, const Rect& area, const Fit& fit, Color color, const Shading& shading) {
+void Painter::DrawFitted(const Picture& picture, const Rect& area, const Fit& fit, Color color,
+                         const Shading& shading) {
     if (!picture || area.Empty() || !(fit.fill > 0)) return;
     const float artUnit = FittingArtUnit(picture, area.Size(), fit.artUnit);
     ForEachBand(&Vec2::y, picture, area, artUnit, fit.tiled, [&](const Band& row) {
         ForEachBand(&Vec2::x, picture, area, artUnit, fit.tiled, [&](const Band& column) {
             const Rect cell{{column.from, row.from}, {column.to, row.to}};
-            const Rect uv{picture->uv.At({column.shownFrom, row.shownFrom}), picture->uv.At({column.shownTo, row.shownTo})};
+            const Rect uv{picture->uv.At({column.shownFrom, row.shownFrom}),
+                          picture->uv.At({column.shownTo, row.shownTo})};
             ForEachFilledPart(Quad(cell, uv, color), area, fit,
                               [&](const Polygon& part) { Submit(picture->texture, picture->opaque, part, shading); });
         });
@@ -122,8 +124,11 @@ void Painter::Submit(const Texture& texture, bool opaque, Polygon polygon, const
         const float cover = Clamp01(color.a) * alpha;
         const Color lit = color * (cover * shading.brightness);
         const uint8_t hiding = shading.additive ? 0 : ToByte(cover);
-        vertices[count++] = {position, uv, {ToByte(lit.r), ToByte(lit.g), ToByte(lit.b), hiding},
-                             ToByte(shading.greyscale), ToByte(shading.flash)};
+        vertices[count++] = {position,
+                             uv,
+                             {ToByte(lit.r), ToByte(lit.g), ToByte(lit.b), hiding},
+                             ToByte(shading.greyscale),
+                             ToByte(shading.flash)};
         visible |= cover > 0;
         opaque &= hiding == 255;
     }
