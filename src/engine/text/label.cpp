@@ -2,6 +2,7 @@
 
 #include "engine/render/painter.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_layout.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kWorldUnitsPerArtUnit = 0.01f;
 constexpr float kMinCellWidth = 0.01f;  // ems; an accent has no width, but its cell needs a direction
+constexpr float kOverhang = 0.15f;      // ems that tails and accents reach beyond their line
 constexpr float kMiddleOfLine = TextLayout::kAscent - 0.5f;
 
 /// What the parsed text depends on.
@@ -38,7 +40,44 @@ Rect Narrowed(const Rect& area, float margin) {
     return {area.min + inset, area.max - inset};
 }
 
+/// Also tells the text how wide each sprite is. An unknown one is reported and leaves a gap.
+std::vector<Picture> LoadSprites(RichText& text) {
+    std::vector<Picture> pictures;
+    for (RichText::InlineSprite& sprite : text.sprites) {
+        Picture& picture = pictures.emplace_back();
+        if (!Guarded([&] { picture = Picture::Named(sprite.picture); })) continue;
+        const Vec2 size = picture.Bounds().Size();
+        sprite.aspect = size.x / size.y;
+    }
+    return pictures;
+}
+
 float CellWidth(const TextLayout::Glyph& glyph) { return std::max(glyph.advance, kMinCellWidth * glyph.size); }
+
+/// From ems around the glyph's pen into its quad.
+Matrix EmSpace(const TextLayout::Glyph& glyph, const Label::Quad& quad) {
+    const Vec2 up = quad.corners[1] - quad.corners[0];
+    const Vec2 right = (quad.corners[3] - quad.corners[0]) * (glyph.size / CellWidth(glyph));
+    return {right, up, quad.corners[0] + up * TextLayout::kDescent};
+}
+
+void DrawGlyph(Painter& painter, const TextLayout::Glyph& glyph, const Matrix& emSpace, float outline, Color color) {
+    static GlyphAtlas atlas;
+    if (color.a <= 0) return;
+    const auto [box, uv] = atlas.Find(*glyph.font, glyph.id, glyph.size * painter.PixelsPerUnit(), outline);
+    const auto corner = [&](float x, float y) { return Vertex{emSpace * box.At({x, y}), uv.At({x, 1 - y}), color}; };
+    painter.DrawQuad(atlas.Page(), {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)});
+}
+
+/// A sprite follows a bent line, but stays upright.
+void DrawSprite(Painter& painter, const TextLayout::Glyph& glyph, const Matrix& emSpace, const Picture& picture,
+                float alpha) {
+    if (!picture) return;
+    const Vec2 size = picture.Bounds().Size();
+    const Vec2 center = emSpace * Vec2{glyph.advance / glyph.size / 2, kMiddleOfLine};
+    painter.DrawPicture(picture, Rect::Around(center, size * (TextLayout::kSpriteHeight * glyph.size / size.y)),
+                        Color{.a = alpha});
+}
 
 }  // namespace
 
@@ -55,6 +94,7 @@ struct Label::Cache {
         markup = source.text.empty() && !source.key.empty() ? Localize(source.key) : source.text;
         richText = ParseRichText(markup, source.fontSize);
         for (RichText::Character& character : richText.characters) character.size *= source.unit;
+        sprites = LoadSprites(richText);
         frame.reset();
     }
 
@@ -90,7 +130,9 @@ void Label::Describe(Type<Label>& type) {
 Label::Label() : cache(std::make_unique<Cache>()) {}
 Label::~Label() = default;
 
-void Label::OnFilled() {}
+void Label::OnFilled() {
+    for (const RichText::InlineSprite& sprite : ParseRichText(text, fontSize).sprites) Picture::Named(sprite.picture);
+}
 
 void Label::SetText(std::string markup) {
     text = std::move(markup);
@@ -124,8 +166,17 @@ const Label::Cache& Label::Current() const {
 
 const std::string& Label::Markup() const { return Current().markup; }
 int Label::CharacterCount() const { return static_cast<int>(Current().richText.characters.size()); }
-Rect Label::Bounds() const { return Current().layout.bounds; }
+Rect Label::TextBounds() const { return Current().layout.bounds; }
 bool Label::Overflows() const { return Current().layout.overflows; }
+
+Rect Label::Bounds() const {
+    Rect bounds = TextBounds();
+    for (const Quad& quad : Quads())
+        for (Vec2 corner : quad.corners) bounds = bounds.Union({corner, corner});
+    const float em = fontSize * cache->source.unit * cache->layout.scale;
+    const Vec2 ink = Vec2{outline, outline + kOverhang} * em;
+    return {bounds.min - ink - Vec2{0, shadow * em}, bounds.max + ink};
+}
 
 Vec2 Label::PreferredSize(float width) const {
     const Cache& current = Current();
@@ -167,6 +218,34 @@ std::vector<Label::Quad> Label::Quads() const {
     return quads;
 }
 
-void Label::Draw(Painter&) {}
+void Label::Draw(Painter& painter) {
+    if (color.a <= 0 || fontSize <= 0) return;
+    const Cache& current = Current();
+    const std::vector<Quad> quads = Quads();
+    const auto forEachGlyph = [&](const auto& draw) {
+        for (size_t i = 0; i < quads.size(); ++i) {
+            const TextLayout::Glyph& glyph = current.layout.glyphs[i];
+            const std::optional<Color>& tagged = current.richText.characters[glyph.character].color;
+            draw(glyph, EmSpace(glyph, quads[i]), tagged ? tagged->WithAlpha(tagged->a * color.a) : color);
+        }
+    };
+    const auto drawInk = [&](float drop) {
+        forEachGlyph([&](const TextLayout::Glyph& glyph, Matrix emSpace, Color fill) {
+            emSpace.origin.y -= drop * glyph.size;
+            if (glyph.font)
+                DrawGlyph(painter, glyph, emSpace, outline, outlineColor.WithAlpha(outlineColor.a * fill.a));
+        });
+    };
+
+    // One pass for each layer, so that no outline covers a neighbour's fill.
+    forEachGlyph([&](const TextLayout::Glyph& glyph, const Matrix& emSpace, Color fill) {
+        if (!glyph.font) DrawSprite(painter, glyph, emSpace, current.sprites[glyph.id], fill.a);
+    });
+    if (shadow != 0) drawInk(shadow);
+    if (outline > 0) drawInk(0);
+    forEachGlyph([&](const TextLayout::Glyph& glyph, const Matrix& emSpace, Color fill) {
+        if (glyph.font) DrawGlyph(painter, glyph, emSpace, 0, fill);
+    });
+}
 
 }  // namespace engine

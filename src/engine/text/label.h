@@ -43,7 +43,9 @@ public:
     /// Blanks and inline sprites count, tags do not.
     int CharacterCount() const;
 
-    /// Around the text, not the rectangle.
+    /// Around the lines of text, not the rectangle.
+    Rect TextBounds() const;
+    /// Around all that is drawn: bent, outlined and with its shadow.
     Rect Bounds() const override;
     /// The rectangle that the text needs at its full size when wrapped to `width`, or not at all for 0.
     Vec2 PreferredSize(float width = 0) const;

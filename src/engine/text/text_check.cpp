@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/picture.h"
 #include "engine/text/font_library.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
@@ -26,8 +27,11 @@ std::string MarksIn(std::string_view text) {
 }
 
 void CheckTags(const TextTable::Entry& entry) {
-    if (std::ranges::count(entry.text, '<') != std::ssize(ParseRichText(entry.text, 1).tags))
+    const RichText text = ParseRichText(entry.text, 1);
+    if (std::ranges::count(entry.text, '<') != std::ssize(text.tags))
         Report(entry, "a '<' starts no known tag (write <lt> to show one)");
+    for (const RichText::InlineSprite& sprite : text.sprites)
+        if (!Picture::Exists(sprite.picture)) Report(entry, fmt::format("unknown picture '{}'", sprite.picture));
 }
 
 void CheckCharacters(const TextTable::Entry& entry, FontCode fontCode) {

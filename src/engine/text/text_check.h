@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Reports each broken tag, and each character that the fonts for `fontCode` lack.
+/// Reports each broken tag or unknown sprite, and each character that the fonts for `fontCode` lack.
 void CheckTexts(const TextTable& texts, FontCode fontCode);
 
 /// Reports each key that `translation` lacks or has too many, and each text whose placeholders or tags differ from the

@@ -8,6 +8,7 @@
 #include "engine/core/assets.h"
 #include "engine/text/text_check.h"
 #include "support/expected_errors.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,7 @@ using testing::UnorderedElementsAre;
 
 class Texts : public testing::Test {
 protected:
-    Texts() { Assets::SetRoots({root}); }
-    ~Texts() override { std::filesystem::remove_all(root); }
+    Texts() { Assets::SetRoots({root.Path()}); }
 
     void Write(std::string_view path, std::string_view contents) {
         const std::filesystem::path file = root / "text" / path;
@@ -30,7 +30,7 @@ protected:
 
     static auto Error(const char* place, const char* fault) { return AllOf(HasSubstr(place), HasSubstr(fault)); }
 
-    const std::filesystem::path root = testing::TempDir() + fmt::format("texts-{}", getpid());
+    TempFolder root;
     ExpectedErrors errors;
 };
 
