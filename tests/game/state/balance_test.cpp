@@ -1,0 +1,90 @@
+// What the rules and screens take for granted about the numbers in assets/data.
+
+#include <gtest/gtest.h>
+
+#include "game/state/constants.h"
+#include "game/state/local_data.h"
+#include "game/state/pig_hunt_data.h"
+#include "support/saved_game.h"
+
+namespace game {
+namespace {
+
+class BalanceTest : public testing::Test, public SavedGame {
+    void SetUp() override { InventoryScript::Init(); }
+};
+
+TEST_F(BalanceTest, TheCatalogueAgreesWithTheNamedIdsAndTypes) {
+    const struct {
+        int id, type;
+        const char* name;
+    } cases[] = {
+        {ItemId::kSubmarine, ItemType::kSubmarine, "submarine"},
+        {ItemId::kBoat, ItemType::kBoat, "boat"},
+        {ItemId::kAirship, ItemType::kAirship, "airship"},
+        {ItemId::kTorpedo, ItemType::kTorpedo, "torpedo"},
+        {ItemId::kSniper, ItemType::kSniper, "sniper"},
+        {ItemId::kHarpoon, ItemType::kHarpoon, "harpoon"},
+        {ItemId::kCannon, ItemType::kCannon, "cannon"},
+        {ItemId::kCaptain, ItemType::kCannon, "cap"},
+        {ItemId::kBandolierStun, ItemType::kBandolier, "bandolier-stun"},
+        {ItemId::kBandolierMulti, ItemType::kBandolier, "bandolier-multi"},
+        {ItemId::kBandolierPiercing, ItemType::kBandolier, "bandolier-piercing"},
+        {ItemId::kBerserk, ItemType::kBerserk, "berserk"},
+        {ItemId::kPigGeneratorDoctor, ItemType::kPigGenerator, "piggenerator-doctor"},
+        {ItemId::kPigGeneratorMk1, ItemType::kPigGenerator, "piggenerator-mk1"},
+        {ItemId::kPigGeneratorMk2, ItemType::kPigGenerator, "piggenerator-mk2"},
+        {ItemId::kShield, ItemType::kShield, "shield"},
+    };
+    for (auto [id, type, name] : cases) {
+        InventoryItem best{.tier = kMaxTier, .lvl = kMaxItemLevel};
+        (id < ItemId::kFirstCat ? best.hullData.id : best.catData.id) = id;
+        EXPECT_EQ(best.GetName(), name);
+        EXPECT_EQ(best.GetItemType(), type) << name;
+        EXPECT_LE(best.GetGadgetActivationDuration(), best.GetReload()) << name << " would never switch off";
+    }
+}
+
+TEST_F(BalanceTest, StrengthStartsAtAFewThousandAndTheBestShipFits) {
+    ShipSetupData ship;
+    ship.SetHull(InventoryScript::DropFirstHull());
+    EXPECT_NEAR(ship.CalculateStrength(), 5000, 4000);
+
+    LocalData::AvatarLvl = kMaxLeague;
+    for (const WeaponUpgradeData& cat : InventoryScript::catsData.entries) {
+        const InventoryItem best{.tier = kMaxTier, .lvl = kMaxItemLevel, .hpFromNominal = 1.2f, .rarityBonus = 1.25f};
+        InventoryItem hull = best, item = best;
+        hull.hullData.id = item.rarityType = ItemId::kBoat;
+        hull.rarityType = cat.type;
+        item.catData = {cat.id, -1, 1.2f, 1.2f, 1.2f};
+        ship.SetHull(hull);
+        for (int slot = 0; slot < kShipSlotCount; ++slot) ship.SetItemInSlot(slot, item);
+        EXPECT_LT(ship.CalculateStrength(), std::numeric_limits<unsigned>::max()) << cat.name;
+    }
+}
+
+TEST_F(BalanceTest, EveryLeaguesHuntKeepsPaceWithItsItems) {
+    for (int league = 1; league <= kLeagueCount; ++league) {
+        SCOPED_TRACE(league);
+        LocalData::AvatarLvl = league;
+        PigHuntData::LoadLevelData(league);
+        const InventoryItem cap = InventoryScript::GetCap();
+        const InventoryItem hull{.tier = cap.tier, .hullData = {.id = ItemId::kBoat}};
+        EXPECT_LE(PigHuntData::EnemyHP, 2 * cap.GetDmg());
+        EXPECT_GE(PigHuntData::EnemyHP, cap.GetDmg() / 2);
+        EXPECT_GT(hull.GetHP(), 10 * PigHuntData::EnemyCollideDmg);
+        EXPECT_GE(PigHuntData::PiastresAmount, Constants::fuzePontsForLvlUp[std::min(league, kMaxTier)][1]);
+    }
+}
+
+TEST(FuseTables, StepWithTheQuality) {
+    EXPECT_EQ(Constants::fuzePontsForLvlUp[4][10], 500);
+    EXPECT_EQ(Constants::fuzePontsForLvlUp[5][1], 1000);
+    EXPECT_EQ(Constants::fuzePontsForLvlUp[14][10], 100000);
+    EXPECT_EQ(Constants::selfFusePontsByLvl[0][0], 50);
+    EXPECT_EQ(Constants::selfFusePontsByLvl[9][10], 15000);
+    EXPECT_EQ(Constants::selfFusePontsByLvl[10][0], 10000);
+}
+
+}  // namespace
+}  // namespace game
