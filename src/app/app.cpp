@@ -4,7 +4,9 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/engine.h"
+#include "game/state/game_state.h"
 #include "platform/settings/settings.h"
+#include "platform/store/key_value_store.h"
 
 namespace app {
 
@@ -24,23 +26,37 @@ engine::Vec2 ParseScreenSize(const std::string& text) {
 
 struct App::Parts {
     explicit Parts(const AppSettings& app)
-        : settings(platform::Settings::Load(app.dataFolder / "settings.json")), engine(app.audio) {}
+        : store(app.dataFolder),
+          settings(platform::Settings::Load(app.dataFolder / "settings.json")),
+          engine(app.audio) {}
 
+    /// First, so that it outlives everything that might save on its way out.
+    platform::KeyValueStore store;
     platform::Settings settings;
     engine::Engine engine;
 };
 
 App::App(const AppSettings& settings) {
     engine::Random() = engine::RandomStream(settings.seed);
+    game::ForgetGameState();
     parts = std::make_unique<Parts>(settings);
 }
 
 App::~App() = default;
 
-void App::Step(float realSeconds) { parts->engine.Step(realSeconds); }
+void App::Step(float realSeconds) {
+    parts->engine.Step(realSeconds);
+    parts->store.Commit();
+}
 
-void App::SetFocus(bool focused) { parts->engine.SetFocus(focused); }
+void App::SetFocus(bool focused) {
+    parts->engine.SetFocus(focused);
+    parts->store.Commit();
+}
 
-void App::Quit() { parts->engine.Quit(); }
+void App::Quit() {
+    parts->engine.Quit();
+    parts->store.Commit();
+}
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "pilot/pilot.h"
+#include "pilot/saved_commands.h"
 #include "pilot/script.h"
 
 namespace pilot {
@@ -47,6 +48,7 @@ void UntilScene(Pilot& pilot, const Arguments& arguments) {
 const std::vector<Command>& Commands() {
     using A = const Arguments&;
     static const std::vector<Command> commands = {
+        {"set KEY int|bool|float|text [VALUE...]", SetSaved, false},
         {"scene NAME", StartIn, false},
         {"include SCRIPT", Include, false},
         {"spawn TEMPLATE [X] [Y]", Spawn},
@@ -64,6 +66,8 @@ const std::vector<Command>& Commands() {
         {"back", [](Pilot& p, A) { p.Send({.kind = Kind::Key, .key = engine::Key::Back}); }},
         {"focus on|off", [](Pilot& p, A a) { p.SetFocus(a.Switch(0)); }},
 
+        {"print saved KEY", PrintSaved},
+        {"expect saved KEY [VALUE...]", ExpectSaved},
         {"shot FILE", [](Pilot& p, A a) { p.Shot(a[0]); }},
     };
     return commands;

@@ -8,6 +8,9 @@
 #include "engine/scene/template.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text_check.h"
+#include "game/state/advanture_data.h"
+#include "game/state/inventory_script.h"
+#include "game/state/pig_hunt_data.h"
 
 namespace pilot {
 namespace {
@@ -28,6 +31,19 @@ int CheckTemplates() {
     return static_cast<int>(names.size());
 }
 
+void CheckHunt(int league) {
+    game::PigHuntData::EnemyHP = 0;
+    game::PigHuntData::LoadLevelData(league);
+    if (game::PigHuntData::EnemyHP <= 0) ReportError("data/Levels.xml: league {} has no level", league);
+}
+
+void CheckLevels() {
+    for (int league = 1; league <= game::kLeagueCount; ++league) Guarded([&] { CheckHunt(league); });
+    for (int level = 0; level < game::kAdventureLevelCount; ++level)
+        if (Assets::Exists(game::AdvantureData::FileOf(level)))
+            Guarded([&] { game::AdvantureData::LoadAdvantureData(level); });
+}
+
 void CheckData() { Layer().Meets(); }
 
 }  // namespace
@@ -38,6 +54,8 @@ bool CheckContent() {
         if (faults.emplace(message).second) fmt::print(stderr, "{}\n", message);
     });
     Guarded(CheckData);
+    Guarded(game::InventoryScript::LoadUpgradeData);
+    CheckLevels();
     Guarded(CheckAllLanguages);
     const int scenes = CheckScenes(), templates = CheckTemplates();
     SetErrorHandler(previous);

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Defined here because an inline one would be constructed and destroyed by code in every file that includes it.
+// Not inline, so that the files which include the header need not compile the records' constructors.
 Saved<ShipSetupData> LocalData::PlayerShipSetup{"current_players_ship_setup", &UnfittedShip};
 Saved<std::vector<std::string>> LocalData::QuickFightPatterns{"quickfight_patterns"};
 Saved<std::vector<Mission>> LocalData::ActiveDailyMissions{"active_daily"};

@@ -63,7 +63,8 @@ TEST_F(DropsTest, LockedItemsDropOnlyWhenNothingElseMatches) {
 }
 
 TEST_F(DropsTest, AHullPaysForSlotsAndShieldInHp) {
-    EXPECT_THAT(Outcomes([] { return InventoryScript::DropHull(0, kAny, 1, false).hullData.shield; }), ElementsAre(false));
+    EXPECT_THAT(Outcomes([] { return InventoryScript::DropHull(0, kAny, 1, false).hullData.shield; }),
+                ElementsAre(false));
 
     LocalData::AvatarLvl = 2;
     const auto hpRange = [](int slots, bool rare, bool shield) {
@@ -111,7 +112,11 @@ TEST_F(DropsTest, ARareHullDrawsInAFixedOrder) {
         dice.Range(0, 100);  // whether the second slot costs HP, which it always does
         ASSERT_EQ(hull.rarityType, dice.Range(0, 100) % 2 ? 10000 + dice.Range(0, 3) : 1000 + dice.Range(0, 4));
         const int roll = dice.Range(0, 100);
-        ASSERT_EQ(hull.rarityBonus, roll < 36 ? 1.05f : roll < 61 ? 1.1f : roll < 81 ? 1.15f : roll < 96 ? 1.2f : 1.25f);
+        ASSERT_EQ(hull.rarityBonus, roll < 36   ? 1.05f
+                                    : roll < 61 ? 1.1f
+                                    : roll < 81 ? 1.15f
+                                    : roll < 96 ? 1.2f
+                                                : 1.25f);
     }
 }
 

@@ -70,17 +70,22 @@ TEST_F(ItemStatsTest, EachKindHasItsOwnStats) {
         InventoryItem item = Item(id);
         item.lvl = 2;
         item.catData = {item.catData.id, -1, 1.25f, 0.75f, 0.75f};
-        const Stats stats{1.0 * item.GetHP(),   1.0 * item.GetDmg(),
-                          1.0 * item.GetExtraDmg(), item.GetCritChance(),
-                          item.GetGadgetActivationDuration(), 1.0 * item.GetPigDmg(),
-                          1.0 * item.GetPigHp(), item.GetReload()};
+        const Stats stats{1.0 * item.GetHP(),
+                          1.0 * item.GetDmg(),
+                          1.0 * item.GetExtraDmg(),
+                          item.GetCritChance(),
+                          item.GetGadgetActivationDuration(),
+                          1.0 * item.GetPigDmg(),
+                          1.0 * item.GetPigHp(),
+                          item.GetReload()};
         EXPECT_EQ(stats, expected) << "item " << id;
     }
 }
 
 TEST_F(ItemStatsTest, ARareItemAddsHpToTheHullItFavours) {
     for (auto [bonus, hp] : {std::pair{1.05f, 49}, {1.10f, 100}, {1.15f, 149}, {1.25f, 250}})
-        EXPECT_EQ(Ship(Item(ItemId::kBoat), Rare(ItemId::kSniper, ItemType::kBoat, bonus)).GetHullBonusHp(), hp) << bonus;
+        EXPECT_EQ(Ship(Item(ItemId::kBoat), Rare(ItemId::kSniper, ItemType::kBoat, bonus)).GetHullBonusHp(), hp)
+            << bonus;
     EXPECT_EQ(Ship(Item(ItemId::kBoat), Rare(ItemId::kSniper, ItemType::kAirship, 1.25f)).GetHullBonusHp(), 0);
 }
 

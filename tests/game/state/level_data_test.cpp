@@ -24,10 +24,10 @@ TEST_F(LevelDataTest, AnAdventureListsItsPatternsInOrderAndRollsTheRandomOnesAga
     EXPECT_THAT(picks, ElementsAre("heads", "tails"));
 
     using Level = AdvantureData;
-    EXPECT_THAT((std::array{Level::ZoneIdx, Level::WeatherEffectsIdx, Level::EnemyHP, Level::EnemyDmg, Level::PigBombsDmg,
-                            Level::EnemyCollideDmg, Level::BossIdx, Level::BossHp, Level::BossWeaponDmg,
-                            Level::BossRocketDmg}),
-                ElementsAre(2, 3, 11, 12, 13, 14, 3, 500, 21, 22));
+    EXPECT_THAT(
+        (std::array{Level::ZoneIdx, Level::WeatherEffectsIdx, Level::EnemyHP, Level::EnemyDmg, Level::PigBombsDmg,
+                    Level::EnemyCollideDmg, Level::BossIdx, Level::BossHp, Level::BossWeaponDmg, Level::BossRocketDmg}),
+        ElementsAre(2, 3, 11, 12, 13, 14, 3, 500, 21, 22));
     EXPECT_THAT((std::array{Level::LockPatterns, Level::UnlockPatterns, Level::UnlockEnemy}),
                 ElementsAre("old", "new,newer", "Crow"));
     EXPECT_EQ(Level::CoinsAmount, 2.5f);

@@ -1,11 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
-#include "game/state/local_data.h"
 #include "game/state/advanture_data.h"
+#include "game/state/local_data.h"
 #include "platform/files/files.h"
 #include "support/saved_game.h"
 
@@ -36,8 +35,9 @@ protected:
         LocalData::SetIsStarterPurchased(2, true);
         InventoryScript::AddToInventory(InventoryScript::DropHull(5, 1, 3, true));
         InventoryScript::AddToInventory(InventoryScript::DropGadget(4, 10005, true));
-        InventoryScript::lootboxesInventory.lootboxesList[1] = {
-            .items = {InventoryScript::DropCat(3, 1001, false)}, .openingStartTime = "638501184000000000", .secToOpen = 60};
+        InventoryScript::lootboxesInventory.lootboxesList[1] = {.items = {InventoryScript::DropCat(3, 1001, false)},
+                                                                .openingStartTime = "638501184000000000",
+                                                                .secToOpen = 60};
     }
 };
 
