@@ -67,6 +67,7 @@ void Engine::StepPhysics() {
 }
 
 void Engine::SetFocus(bool focused) {
+    systems->audio.SetFocus(focused);
     if (!focused) systems->input.CancelTouches();
     NotifyActive([focused](Component& component) { component.OnFocus(focused); });
 }

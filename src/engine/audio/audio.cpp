@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
@@ -52,12 +53,14 @@ void Audio::Update(float realSeconds) {
     for (Channel& channel : channels) {
         Playback& playback = *channel.playback;
         const bool abandoned = channel.playback.use_count() == 1;
+        // The time of a frame had already passed when a sound started in it.
+        const float seconds = std::exchange(channel.isNew, false) ? 0 : realSeconds;
         if (HasEnded(playback))
-            channel.secondsSinceEnd += realSeconds;
+            channel.secondsSinceEnd += seconds;
         else if (abandoned && !WillFinish(playback))
             playback.state = State::Stopped;
         else
-            Advance(playback, realSeconds);
+            Advance(playback, seconds);
         if (channel.voice) UpdateVoice(channel);
     }
     std::erase_if(channels, [](const Channel& channel) { return channel.secondsSinceEnd > kLingerSeconds; });
@@ -70,7 +73,7 @@ std::vector<float> Audio::Render(int frames) {
 void Audio::UpdateVoice(const Channel& channel) const {
     const Playback& playback = *channel.playback;
     const PlaybackSettings& settings = playback.settings;
-    const bool silent = settings.mute || playback.state == State::Stopped;
+    const bool silent = !focused || settings.mute || playback.state == State::Stopped;
     const float gain = Clamp01(settings.volume) * (settings.ignoreListenerVolume ? 1 : listenerVolume);
     channel.voice->Update(silent ? 0 : gain, Speed(playback), settings.loop);
 }

@@ -28,6 +28,9 @@ public:
     float ListenerVolume() const { return listenerVolume; }
     void SetListenerVolume(float volume) { listenerVolume = Clamp01(volume); }
 
+    /// While the app is in the background nothing is heard, music included, though every sound keeps time.
+    void SetFocus(bool value) { focused = value; }
+
     /// The caller steers the sound through the result. Once that is dropped the sound rings out, if it ever would.
     std::shared_ptr<Playback> Start(Sound sound, const PlaybackSettings& settings);
 
@@ -44,6 +47,7 @@ private:
         std::shared_ptr<Playback> playback;
         std::unique_ptr<Voice> voice;  // null without a device
         float secondsSinceEnd = 0;
+        bool isNew = true;
     };
 
     void UpdateVoice(const Channel& channel) const;
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<AudioDevice> device;
     std::vector<Channel> channels;
     float listenerVolume = 1;
+    bool focused = true;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 void Read(const Attribute& source, Sound& sound) {
     sound = Audio::Get().Find(source.value);
-    if (!sound && !source.value.empty()) source.Fail(fmt::format("there is no sound \"{}\"", source.value));
+    if (!sound && !source.value.empty()) source.Fail("there is no such sound");
 }
 
 }  // namespace engine

@@ -17,20 +17,22 @@ StreamVoice::~StreamVoice() {
 }
 
 bool StreamVoice::Feed(bool loop) {
-    constexpr int kBuffersPerFrame = 2;  // Spreads the decoding, so that no one frame pays for all of it.
+    // Beyond what was just played it decodes only a little, so that no one frame pays for the whole queue.
+    constexpr int kGrowthPerFrame = 2;
     const bool ranDry = State() == AL_STOPPED;
-    ReclaimPlayedBuffers();
+    const int played = ReclaimPlayedBuffers();
     if (ranDry) alSourceRewind(source);
-    for (int i = 0; i < kBuffersPerFrame; ++i)
+    for (int i = 0; i < played + kGrowthPerFrame; ++i)
         if (!QueueNextBuffer(loop)) break;
     // If the voice ran dry only just now, it waits a frame: starting it would replay the stale buffers.
     return idleBuffers.size() < buffers.size() && State() != AL_STOPPED;
 }
 
-void StreamVoice::ReclaimPlayedBuffers() {
+int StreamVoice::ReclaimPlayedBuffers() {
     ALint played = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
-    for (; played > 0; --played) alSourceUnqueueBuffers(source, 1, &idleBuffers.emplace_back());
+    for (int i = 0; i < played; ++i) alSourceUnqueueBuffers(source, 1, &idleBuffers.emplace_back());
+    return played;
 }
 
 bool StreamVoice::QueueNextBuffer(bool loop) {

@@ -21,7 +21,7 @@ private:
     static constexpr int kBufferFrames = 8192;
 
     bool Feed(bool loop) override;
-    void ReclaimPlayedBuffers();
+    int ReclaimPlayedBuffers();
     bool QueueNextBuffer(bool loop);
 
     Decoder decoder;

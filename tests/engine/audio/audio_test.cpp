@@ -39,22 +39,22 @@ int FramesUntilItEnds(const SoundPlayer& player) {
 TEST(Audio, KeepsTheSameTimeWithAndWithoutADevice) {
     for (AudioOutput output : {AudioOutput::None, AudioOutput::Loopback}) {
         Audio audio(output);
-        SoundPlayer player(audio.Find("wheel_ticks"));  // 15 frames long
+        SoundPlayer player(audio.Find("wheel_ticks"));  // 15 frames long, after the one it starts in
         player.Play();
         Listen(10);
         player.Play();
-        EXPECT_NEAR(FramesUntilItEnds(player), 15, 1) << "restarted";
+        EXPECT_NEAR(FramesUntilItEnds(player), 16, 1) << "restarted";
 
         player.Play();
         Listen(10);
         player.Pause();
         Listen(50);
         player.Play();
-        EXPECT_NEAR(FramesUntilItEnds(player), 5, 1) << "resumed";
+        EXPECT_NEAR(FramesUntilItEnds(player), 6, 1) << "resumed";
 
         player.SetPitch(0.5f);
         player.Play();
-        EXPECT_NEAR(FramesUntilItEnds(player), 30, 1) << "at half speed";
+        EXPECT_NEAR(FramesUntilItEnds(player), 31, 1) << "at half speed";
 
         player.SetLoop(true);
         player.Play();
@@ -80,6 +80,7 @@ TEST(Audio, MixesVolumeMuteAndTheListener) {
     EXPECT_EQ(peakWith(1, [](auto& player) { player.SetMute(true); }), 0);
     EXPECT_EQ(peakWith(1, [](auto& player) { player.SetPitch(0); }), 0);
     EXPECT_EQ(peakWith(1, [](auto& player) { player.Stop(); }), 0);
+    EXPECT_EQ(peakWith(1, [&](auto&) { audio.SetFocus(false); }), 0);
 }
 
 TEST(Audio, AnAbandonedSoundRingsOutButALoopEnds) {
