@@ -13,8 +13,9 @@ namespace {
 
 constexpr float kLongestHeldSeconds = 5;  // Anything longer is streamed.
 
-// Left alone, OpenAL colours the sound for a 3D room when it finds headphones.
-constexpr ALCint kSpeakerSettings[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+// Left alone, OpenAL colours the sound for a 3D room when it finds headphones. The limiter keeps a broadside from
+// clipping.
+constexpr ALCint kSpeakerSettings[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 constexpr ALCint kLoopbackSettings[] = {ALC_FORMAT_CHANNELS_SOFT,
                                         ALC_STEREO_SOFT,
                                         ALC_FORMAT_TYPE_SOFT,

@@ -16,7 +16,15 @@ bool FillBuffer(unsigned buffer, Decoder& decoder, int64_t frames) {
 
 Voice::Voice(unsigned buffer) {
     alGenSources(1, &source);
-    if (IsValid()) alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    if (!IsValid() || buffer == AL_NONE) return;
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+
+    // OpenAL shares a mono sound between the speakers, which leaves it quieter than a stereo one of the same level.
+    constexpr float kMonoMakeUpGain = 1.41f;
+    ALint channels = 0;
+    alGetBufferi(buffer, AL_CHANNELS, &channels);
+    if (channels == 1) makeUpGain = kMonoMakeUpGain;
+    alSourcef(source, AL_MAX_GAIN, makeUpGain);
 }
 
 Voice::~Voice() {
@@ -24,7 +32,7 @@ Voice::~Voice() {
 }
 
 void Voice::Update(float gain, float pitch, bool loop) {
-    alSourcef(source, AL_GAIN, gain);
+    alSourcef(source, AL_GAIN, gain * makeUpGain);
     if (pitch <= 0) {
         alSourcePause(source);
         return;

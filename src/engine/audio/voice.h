@@ -28,6 +28,9 @@ protected:
     int State() const;
 
     unsigned source = 0;
+
+private:
+    float makeUpGain = 1;
 };
 
 }  // namespace engine
