@@ -7,6 +7,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/pointer_router.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,8 @@ struct Engine::Systems {
 
     Audio audio;
     Input input;
+    PointerRouter pointers;
+    Layouts layouts;
 
     Scheduler scheduler;
 
@@ -44,6 +48,7 @@ void Engine::Step(float realSeconds) {
     systems->scheduler.RunStarts();
 
     systems->input.BeginFrame();
+    systems->pointers.Update();
 
     StepPhysics();
 
@@ -56,6 +61,7 @@ void Engine::Step(float realSeconds) {
 
     systems->scenes.DeleteDoomed();
     systems->scheduler.Sweep();
+    systems->layouts.Update();
     systems->audio.Update(Time::RealDelta());
 }
 

@@ -34,6 +34,8 @@ Rect ReadMargins(const Attribute& source) {
 
 }  // namespace
 
+void Read(const Attribute& source, Alignment& alignment) { alignment.fractions = ReadAnchors(source).Center(); }
+
 void RectTransform::SetSizeDelta(Vec2 delta) {
     sizeDelta = delta;
     Refit();

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+/// A point in a rectangle, written like an anchor: "top left" or "0 1".
+struct Alignment {
+    Vec2 fractions{0.5f, 0.5f};
+};
+void Read(const Attribute& source, Alignment& alignment);
+
 /// Gives an object a rectangle that is tied to its parent's. The object's position is the rectangle's pivot.
 /// Content does not name it: an object has one as soon as it has `size`, `anchor`, `pivot` or `inset`.
 class RectTransform final : public Component {

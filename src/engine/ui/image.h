@@ -11,9 +11,6 @@ namespace engine {
 /// colour. With no rectangle the picture lies around its own pivot, one art unit to a canvas unit.
 class Image : public Drawable, public TouchBlocker {
 public:
-    /// Where the part that `fill` shows begins. `Clockwise` sweeps round from twelve o'clock.
-    enum class FillFrom { Left, Right, Bottom, Top, Clockwise };
-
     static void Describe(Type<Image>& type);
 
     void Draw(Painter& painter) override;
@@ -26,16 +23,16 @@ public:
     Picture picture;
     bool keepAspect = false;
     bool tiled = false;
+    /// Canvas units for each art unit of the nine slices' borders and of tiles.
+    float sliceScale = 1;
     float fill = 1;  // 0-1
     FillFrom fillFrom = FillFrom::Left;
     /// Keeps touches from whatever is behind it: for panels and dimmed backdrops. Buttons do not need it.
     bool touchable = false;
-    Shading shading;  // content names its members directly: greyscale, brightness, flash, additive
+    Shading shading;
 
 private:
     void OnFilled() override;
 };
-
-void Read(const Attribute& source, Image::FillFrom& from);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/rect_transform.h"
 
 namespace engine {
 
@@ -14,8 +14,8 @@ public:
     void Arrange();
 
     float spacing = 0;
-    Vec2 padding;            // on both sides
-    Vec2 align{0.5f, 0.5f};  // (0, 0) is bottom left, (1, 1) top right
+    Vec2 padding;  // on both sides
+    Alignment align;
     /// Makes the rectangle as long as the children need.
     bool fit = false;
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Image;
 class Label;
 
 /// A text that the player types, shown exactly as typed. A tap on it gives it the keyboard; a tap elsewhere takes it.
@@ -48,8 +49,8 @@ private:
     inline static TextField* focused = nullptr;
 
     Ref<Label> label;
-    Ref<Object> placeholder;  // shown while the field is empty
-    Ref<Object> caret;
+    Ref<Object> placeholder;  // optional; shown while the field is empty
+    Ref<Image> caret;
     std::u32string text, composition;
     size_t cursor = 0;
     double blinkStart = 0;
