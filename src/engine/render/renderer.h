@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
@@ -38,6 +39,8 @@ public:
 
     /// Called before the first use of GL, for a program that makes its context only when it must.
     std::function<void()> makeContext;
+    /// For rolls that only change how things look, so that they never shift the rolls of the rules.
+    RandomStream random;
 
 private:
     GlDevice& Device();
