@@ -90,7 +90,8 @@ Rect ParticleSystem::Bounds() const {
 
 void ParticleSystem::OnFilled() {
     if (pictures.empty() || colors.empty()) throw std::invalid_argument("particles need a picture and a colour");
-    if (std::min({life.min, life.max, swayPeriod}) <= 0) throw std::invalid_argument("life and swayPeriod must be above 0");
+    if (std::min({life.min, life.max, swayPeriod}) <= 0)
+        throw std::invalid_argument("life and swayPeriod must be above 0");
 }
 
 void ParticleSystem::OnEnable() {

@@ -19,8 +19,9 @@ struct Range {
 inline void Read(const Attribute& source, Range& range) {
     const auto number = [&](std::string text) { return Attribute{source.name, std::move(text), source.where}.Float(); };
     const size_t dots = source.value.find("..");
-    range = dots == std::string::npos ? Range(source.Float())
-                                      : Range(number(source.value.substr(0, dots)), number(source.value.substr(dots + 2)));
+    range = dots == std::string::npos
+                ? Range(source.Float())
+                : Range(number(source.value.substr(0, dots)), number(source.value.substr(dots + 2)));
 }
 
 }  // namespace engine

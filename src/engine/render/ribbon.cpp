@@ -32,7 +32,8 @@ Section SectionAt(Vec2 center, Vec2 mitre, float width, Color color, float softn
 
 }  // namespace
 
-void DrawRibbon(Painter& painter, std::span<const RibbonPoint> points, const RibbonStyle& style, float scale, Color tint) {
+void DrawRibbon(Painter& painter, std::span<const RibbonPoint> points, const RibbonStyle& style, float scale,
+                Color tint) {
     if (painter.PixelsPerUnit() == 0) return;
     const float pixel = 1 / painter.PixelsPerUnit();
     Section previous;

@@ -26,7 +26,8 @@ struct RibbonPoint {
 };
 
 /// Draws a band with smooth edges through the points. `scale` multiplies the style's widths, and `tint` its colours.
-void DrawRibbon(Painter& painter, std::span<const RibbonPoint> points, const RibbonStyle& style, float scale, Color tint);
+void DrawRibbon(Painter& painter, std::span<const RibbonPoint> points, const RibbonStyle& style, float scale,
+                Color tint);
 
 /// Lets content and animators name the members of a drawable's style directly.
 template <class T>

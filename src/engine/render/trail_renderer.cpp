@@ -25,7 +25,8 @@ void TrailRenderer::Draw(Painter& painter) {
         RibbonPoint point{mark.position, AgeOf(mark)};
         // The tail slides toward the next mark instead of jumping to it.
         if (point.progress > 1 && !path.empty())
-            point = {Lerp(path.back().position, point.position, InverseLerp(path.back().progress, point.progress, 1)), 1};
+            point = {Lerp(path.back().position, point.position, InverseLerp(path.back().progress, point.progress, 1)),
+                     1};
         path.push_back(point);
     }
     Painter inWorld = painter.InWorld();

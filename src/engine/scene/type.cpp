@@ -111,5 +111,6 @@ void Read(const Attribute& source, float& value) { value = source.Float(); }
 void Read(const Attribute& source, std::string& value) { value = source.value; }
 void Read(const Attribute& source, Vec2& value) { value = source.Vector(); }
 void Read(const Attribute& source, Color& value) { value = source.Rgba(); }
+void Read(const Attribute& source, Clock& value) { value = static_cast<Clock>(source.Choice({"game", "real"})); }
 
 }  // namespace engine

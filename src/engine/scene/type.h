@@ -10,6 +10,7 @@
 
 #include "engine/core/markup.h"
 #include "engine/core/ref.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -94,6 +95,8 @@ void Read(const Attribute& source, float& value);
 void Read(const Attribute& source, std::string& value);
 void Read(const Attribute& source, Vec2& value);
 void Read(const Attribute& source, Color& value);
+/// "game" or "real".
+void Read(const Attribute& source, Clock& value);
 
 template <class V>
 concept PlainField = requires(const Attribute& source, V& value) {
