@@ -5,6 +5,7 @@
 #include "pilot/pilot.h"
 #include "pilot/saved_commands.h"
 #include "pilot/script.h"
+#include "pilot/targets.h"
 
 namespace pilot {
 namespace {
@@ -57,7 +58,9 @@ const std::vector<Command>& Commands() {
         {"skip SECONDS", [](Pilot& p, A a) { p.Skip(a.Number(0)); }},
         {"until scene NAME [SECONDS]", UntilScene},
 
+        {"tap NAME", [](Pilot& p, A a) { p.Tap(TouchPlaceOf(a[0])); }},
         {"tap X Y", [](Pilot& p, A a) { p.Tap(Point(a, 0)); }},
+        {"drag NAME NAME", [](Pilot& p, A a) { p.Drag(TouchPlaceOf(a[0]), PlaceOf(a[1])); }},
         {"drag X Y X Y", [](Pilot& p, A a) { p.Drag(Point(a, 0), Point(a, 2)); }},
         {"press X Y", [](Pilot& p, A a) { p.Press(Point(a, 0)); }},
         {"move X Y", [](Pilot& p, A a) { p.MoveTo(Point(a, 0)); }},

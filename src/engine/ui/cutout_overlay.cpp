@@ -10,7 +10,7 @@ namespace {
 
 // In canvas units. The overlay is a mesh of square cells whose corners carry the shade.
 constexpr float kSoftEdge = 64;
-constexpr float kCell = 20;
+constexpr float kCell = 16;
 constexpr float kCornerRadius = 48;
 
 /// A cut-out in the overlay's space.
@@ -48,13 +48,20 @@ float Shade(std::span<const Hole> holes, Vec2 point) {
     return shade * shade * (3 - 2 * shade);
 }
 
+/// A quad is split from its first corner. A split that runs along a hole's edge, not across it, leaves no teeth.
+std::array<Vertex, 4> Smoothest(std::array<Vertex, 4> quad) {
+    if (std::abs(quad[0].color.a - quad[2].color.a) > std::abs(quad[1].color.a - quad[3].color.a))
+        std::ranges::rotate(quad, quad.begin() + 1);
+    return quad;
+}
+
 /// One row of cells. Neighbours of the same shades become one quad.
 void DrawStrip(Painter& painter, const Texture& texture, std::span<const Vertex> below, std::span<const Vertex> above) {
     const auto shades = [&](size_t i) { return Vec2{below[i].color.a, above[i].color.a}; };
     for (size_t left = 0, right = 1; right < below.size(); ++right) {
         if (right + 1 < below.size() && shades(left) == shades(right) && shades(right) == shades(right + 1)) continue;
         if (shades(left) + shades(right) != Vec2{})
-            painter.DrawQuad(texture, {below[left], above[left], above[right], below[right]});
+            painter.DrawQuad(texture, Smoothest({below[left], above[left], above[right], below[right]}));
         left = right;
     }
 }
