@@ -18,7 +18,7 @@ struct Typeface {
 
 /// In the order of FontCode.
 constexpr std::array<Typeface, 5> kTypefaces{{
-    {"Comfortaa", "fonts-comfortaa", 0.04f},
+    {"Comfortaa", "fonts-comfortaa", 0.03f},
     {"Noto Sans CJK SC", "fonts-noto-cjk", 0},
     {"Noto Sans CJK TC", "fonts-noto-cjk", 0},
     {"Noto Sans CJK KR", "fonts-noto-cjk", 0},

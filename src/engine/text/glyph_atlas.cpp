@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/core/time.h"
 #include "engine/text/font.h"
 
 namespace engine {
@@ -79,12 +78,8 @@ std::optional<GlyphAtlas::Shelf> GlyphAtlas::Reserve(int width, int height) {
 void GlyphAtlas::StartAfresh() {
     glyphs.clear();
     shelves.clear();
-    if (lastFullFrame && Time::Frame() - *lastFullFrame < kCrowdedFrames && side < kMaxSide) {
-        side *= 2;
-        lastFullFrame.reset();
-    } else {
-        lastFullFrame = Time::Frame();
-    }
+    if (Time::Frame() - pageFrame < kCrowdedFrames) side = std::min(2 * side, kMaxSide);
+    pageFrame = Time::Frame();
     // A new texture, since quads that are already queued still show the old one.
     texture = Texture(side, side);
 }

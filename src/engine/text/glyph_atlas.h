@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/time.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ private:
     Texture texture{side, side};
     std::map<Key, Glyph> glyphs;
     std::vector<Shelf> shelves;
-    std::optional<int64_t> lastFullFrame;
+    int64_t pageFrame = Time::Frame();  // when the texture was made
 };
 
 }  // namespace engine

@@ -8,12 +8,35 @@ namespace {
 
 constexpr int kFull = 255;
 
-/// For each pixel of a square, how far inside a disc of `radius` it lies, in 255ths of a pixel.
-std::vector<int> DiscDepths(float radius, int reach) {
-    std::vector<int> depths;
-    for (int y = -reach; y <= reach; ++y)
-        for (int x = -reach; x <= reach; ++x) depths.push_back(static_cast<int>((radius - std::hypot(x, y)) * kFull));
-    return depths;
+/// One row of a disc, from its middle outward.
+struct DiscRow {
+    int solid = 0;         // pixels that lie wholly inside
+    std::vector<int> rim;  // how far inside the next ones lie, in 255ths of a pixel; negative just outside
+};
+
+std::vector<DiscRow> Disc(float radius, int reach) {
+    std::vector<DiscRow> rows(2 * reach + 1);
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = 0; x <= reach; ++x) {
+            const int depth = static_cast<int>((radius - std::sqrt(x * x + y * y)) * kFull);
+            if (depth >= kFull)
+                ++rows[y + reach].solid;
+            else if (depth > -kFull)
+                rows[y + reach].rim.push_back(depth);
+        }
+    }
+    return rows;
+}
+
+/// The coverage of the pixel under the disc tells how far past its centre the true edge lies, which keeps the rim
+/// smooth.
+void Stamp(const DiscRow& row, std::uint8_t* middle, int coverage) {
+    int x = row.solid;
+    if (x > 0) std::fill(middle - x + 1, middle + x, kFull);
+    for (int depth : row.rim) {
+        for (std::uint8_t* pixel : {middle - x, middle + x}) *pixel = std::clamp<int>(depth + coverage, *pixel, kFull);
+        ++x;
+    }
 }
 
 bool IsInterior(const GlyphBitmap& glyph, int x, int y) {
@@ -25,25 +48,17 @@ bool IsInterior(const GlyphBitmap& glyph, int x, int y) {
 
 GlyphBitmap Dilate(const GlyphBitmap& glyph, float radius) {
     const int reach = static_cast<int>(std::ceil(radius));
-    const int side = 2 * reach + 1;
-    const std::vector<int> disc = DiscDepths(radius, reach);
+    const std::vector<DiscRow> disc = Disc(radius, reach);
     GlyphBitmap grown{glyph.left - reach, glyph.top + reach, glyph.width + 2 * reach, glyph.height + 2 * reach, {}};
     grown.coverage.resize(grown.width * grown.height);
 
-    // An edge pixel's coverage tells how far past its centre the true edge lies, which keeps the result smooth.
-    const auto stampDisc = [&](int left, int top, int coverage) {
-        for (int y = 0; y < side; ++y) {
-            std::uint8_t* row = &grown.coverage[(top + y) * grown.width + left];
-            const int* depths = &disc[y * side];
-            for (int x = 0; x < side; ++x) row[x] = std::clamp<int>(depths[x] + coverage, row[x], kFull);
-        }
-    };
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
             if (IsInterior(glyph, x, y))
                 grown.coverage[(y + reach) * grown.width + x + reach] = kFull;
             else if (glyph.At(x, y) > 0)
-                stampDisc(x, y, glyph.At(x, y));
+                for (int row = 0; row < std::ssize(disc); ++row)
+                    Stamp(disc[row], &grown.coverage[(y + row) * grown.width + x + reach], glyph.At(x, y));
         }
     }
     return grown;

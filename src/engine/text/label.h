@@ -78,7 +78,7 @@ public:
     std::string language;
 
 protected:
-    /// A subclass may move, turn and scale each quad.
+    /// A subclass may move, turn and scale each quad. It measures with `TextBounds`, as `Bounds` depends on this.
     virtual void Bend(std::span<Quad> /*quads*/) const {}
 
 private:

@@ -6,6 +6,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/engine_test.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/text/localization.h"
 #include "support/expected_errors.h"
@@ -61,6 +62,13 @@ TEST_F(LabelTest, FindsTheCaretUnderAPoint) {
 
     label.text = "";
     EXPECT_FLOAT_EQ(label.Caret(7).Size().y, 10);
+}
+
+TEST_F(LabelTest, EveryScriptOfTheSpecimenFitsAndIsBatched) {
+    const Object& scene = Scenes::Get().Add("Text", LoadMarkup("scenes/Text.xml"));
+    Step();
+    for (const Label* label : scene.GetAllInChildren<Label>()) EXPECT_FALSE(label->Overflows()) << label->Owner().name;
+    EXPECT_LE(Renderer::Get().Measure().drawCalls, 10);
 }
 
 TEST_F(LabelTest, AKeyFollowsTheLanguageAndMustExist) {
