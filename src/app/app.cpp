@@ -1,10 +1,12 @@
 #include "app/app.h"
 
+#include "app/outside_services.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "game/state/game_state.h"
+#include "platform/net/http_client.h"
 #include "platform/settings/settings.h"
 #include "platform/store/key_value_store.h"
 
@@ -28,11 +30,13 @@ struct App::Parts {
     explicit Parts(const AppSettings& app)
         : store(app.dataFolder),
           settings(platform::Settings::Load(app.dataFolder / "settings.json")),
+          outside(settings, app.dataFolder, app.host),
           engine(app.audio) {}
 
     /// First, so that it outlives everything that might save on its way out.
     platform::KeyValueStore store;
     platform::Settings settings;
+    OutsideServices outside;
     engine::Engine engine;
 };
 
@@ -45,6 +49,7 @@ App::App(const AppSettings& settings) {
 App::~App() = default;
 
 void App::Step(float realSeconds) {
+    platform::HttpClient::Get().Poll();
     parts->engine.Step(realSeconds);
     parts->store.Commit();
 }

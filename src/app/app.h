@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/math.h"
+#include "platform/net/http.h"
 
 namespace app {
 
@@ -21,10 +22,12 @@ struct AppSettings {
     std::filesystem::path dataFolder;
     uint64_t seed = 1;
     engine::AudioOutput audio = engine::AudioOutput::None;
+    /// Hosts the default backend, unless the settings name another.
+    platform::HttpHost host;
 };
 
-/// The whole game but for its window and its clock, which the real program and the pilot each bring.
-/// The `platform::Device` must exist first.
+/// The whole game but for its window, its clock and its network, which the real program and the pilot each bring.
+/// The `platform::Device` and `platform::HttpClient` must exist first.
 class App {
 public:
     explicit App(const AppSettings& settings);

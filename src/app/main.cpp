@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -13,6 +14,8 @@
 #include "engine/scene/scenes.h"
 #include "platform/device/linux_device.h"
 #include "platform/files/folders.h"
+#include "platform/net/curl_http_client.h"
+#include "platform/net/loopback_server.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -51,11 +54,14 @@ void Play(const Options& options) {
     engine::Assets::SetRoots({platform::ProgramFolder() / "assets"});
     platform::Window window({.title = app::kProductName, .size = app::ParseScreenSize(options.size)});
     const platform::LinuxDevice device(app::kProductName, app::Version());
+    std::optional<platform::LoopbackServer> server;  // outlives the client, whose open connections would hold it up
+    platform::CurlHttpClient client;
     app::App game({
         .dataFolder = options.dataFolder.empty() ? platform::UserDataFolder("saltwhisker")
                                                  : std::filesystem::path(options.dataFolder),
         .seed = std::random_device()(),
         .audio = engine::AudioOutput::Speakers,
+        .host = [&](platform::HttpHandler handler) { return server.emplace(std::move(handler)).Origin(); },
     });
 
     engine::Assets::Locate("scenes/" + options.scene + ".xml");

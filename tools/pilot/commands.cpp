@@ -68,6 +68,7 @@ const std::vector<Command>& Commands() {
         {"type TEXT...", [](Pilot& p, A a) { p.Send({.kind = Kind::Text, .text = a.From(0)}); }},
         {"back", [](Pilot& p, A) { p.Send({.kind = Kind::Key, .key = engine::Key::Back}); }},
         {"focus on|off", [](Pilot& p, A a) { p.SetFocus(a.Switch(0)); }},
+        {"network on|off", [](Pilot& p, A a) { p.SetNetwork(a.Switch(0)); }, false},
 
         {"print saved KEY", PrintSaved},
         {"expect saved KEY [VALUE...]", ExpectSaved},

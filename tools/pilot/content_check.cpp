@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text_check.h"
+#include "game/online/backend_communication_handler.h"
 #include "game/state/advanture_data.h"
 #include "game/state/inventory_script.h"
 #include "game/state/pig_hunt_data.h"
@@ -44,7 +45,11 @@ void CheckLevels() {
             Guarded([&] { game::AdvantureData::LoadAdvantureData(level); });
 }
 
-void CheckData() { Layer().Meets(); }
+void CheckData() {
+    Layer().Meets();
+    for (int league = 1; league <= game::kMaxLeague; ++league)
+        game::BackendCommunicationHandler::LoadInLeagueRewards(league);
+}
 
 }  // namespace
 

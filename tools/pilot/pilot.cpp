@@ -32,7 +32,9 @@ Pilot::Pilot(PilotSettings given) : settings(std::move(given)), device(settings.
     game.emplace(app::AppSettings{
         .dataFolder = settings.dataFolder.empty() ? scratch / "data" : settings.dataFolder,
         .seed = settings.seed,
+        .host = [this](platform::HttpHandler handler) { return network.Serve(std::move(handler)); },
     });
+    cloud.emplace(platform::BlobStore::Get(), network);
     engine::Renderer::Get().makeContext = [this] {
         window = std::make_unique<platform::Window>(platform::WindowSettings{.size = settings.size, .offscreen = true});
     };
@@ -62,6 +64,13 @@ bool Pilot::WaitUntil(const std::function<bool()>& condition, float seconds) {
     for (int frames = engine::RoundToInt(seconds / kFrame); !condition(); Step())
         if (frames-- <= 0) return false;
     return true;
+}
+
+void Pilot::Skip(double seconds) {
+    const bool leaves = hasFocus;
+    if (leaves) game->SetFocus(false);
+    skipped += seconds;
+    if (leaves) game->SetFocus(true);
 }
 
 void Pilot::Send(engine::InputEvent event) {
@@ -98,6 +107,7 @@ void Pilot::Drag(Vec2 from, Vec2 to) {
 }
 
 void Pilot::SetFocus(bool focused) {
+    hasFocus = focused;
     game->SetFocus(focused);
     Step();
 }

@@ -9,8 +9,11 @@
 #include "app/app.h"
 #include "engine/core/event.h"
 #include "engine/core/input_event.h"
+#include "pilot/scripted_cloud.h"
 #include "pilot/scripted_device.h"
+#include "pilot/scripted_network.h"
 #include "platform/files/temp_folder.h"
+#include "platform/net/curl_http_client.h"
 
 namespace platform {
 class Window;
@@ -44,8 +47,9 @@ public:
     void Wait(float seconds) { Step(engine::RoundToInt(seconds / kFrame)); }
     /// False if it still does not hold after that long.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 30);
-    /// Moves the wall clock on without playing, as if the player were away.
-    void Skip(double seconds) { skipped += seconds; }
+    /// Moves the wall clock on without playing. The game is out of focus meanwhile, as if the player were away.
+    void Skip(double seconds);
+    void SetNetwork(bool online) { network.online = online; }
 
     /// Each of these plays the frames that it takes.
     void Send(engine::InputEvent event);
@@ -69,11 +73,15 @@ private:
     PilotSettings settings;
     platform::TempFolder scratch;
     ScriptedDevice device;
+    platform::CurlHttpClient sockets;
+    ScriptedNetwork network{sockets};
     std::unique_ptr<platform::Window> window;  // opened by the first picture
     std::optional<app::App> game;
+    std::optional<ScriptedCloud> cloud;
     engine::Vec2 finger;
     double skipped = 0;
     bool started = false;
+    bool hasFocus = true;
 };
 
 }  // namespace pilot

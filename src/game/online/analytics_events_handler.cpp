@@ -5,7 +5,12 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/math.h"
+#include "game/online/purchase_record.h"
+#include "game/state/constants.h"
+#include "game/state/local_data.h"
 #include "platform/reporting/analytics.h"
+#include "platform/store/key_value_store.h"
 
 namespace game {
 namespace {
@@ -34,6 +39,34 @@ void SendDesign(const std::string& name, const Parameters& parameters, bool cust
     SendEvent(Social, name, parameters, 0);
     SendEvent(EventLog, name,
               logOrder == LogOrder::Same ? parameters : Parameters(parameters.rbegin(), parameters.rend()));
+}
+
+bool IsSpecialPack(const std::string& productId) {
+    return productId == "starter" || productId == "specPacId" || productId == "specPackDiscountId";
+}
+
+void SendPayment(const PurchaseRecord& purchase) {
+    const auto& [productId, storeId, transaction, price, currency] = purchase;
+    SendEvent(Attribution, "purchaseToken", {{"currency", currency}, {"transaction_id", transaction}}, price);
+    Send(Social, {"purchase", "purchase", {{"currency", currency}, {"productId", storeId}}, price});
+    SendEvent(EventLog, "ecommerce_purchase",
+              {{"currency", currency}, {"price", price}, {"item_id", storeId}, {"transaction_id", transaction}});
+    Send(CustomEvent, {"real_payment", productId, {{"transaction_id", storeId}, {"currency", currency}}, price});
+}
+
+void SendGoodsBought(const PurchaseRecord& purchase) {
+    const auto& [productId, storeId, transaction, price, currency] = purchase;
+    const bool isPack = IsSpecialPack(productId);
+    Send(CustomEvent, {"in_app_purchase", isPack ? "starter_pack" : "ruby_pack",
+                       {{"purchase_id", transaction},
+                        {"amount", isPack ? Constants::SpecialPacksRubies[0] : 0},
+                        {"price", engine::RoundToInt(static_cast<float>(price))},
+                        {"currency", currency}}});
+    Send(Progression, {"business", isPack ? "Starter Pack" : "Ruby Pack",
+                       {{"currency", currency},
+                        {"amount", engine::RoundToInt(static_cast<float>(price * 100))},
+                        {"item_id", storeId},
+                        {"cart_type", std::string("Shop")}}});
 }
 
 }  // namespace
@@ -104,6 +137,10 @@ void AnalyticsEventsHandler::TrackLeagueComplete(int league, int fuseCount, int 
     if (league >= 1 && league <= kLastAttributedLeague) SendEvent(Attribution, fmt::format("league{}Token", league));
 }
 
+void AnalyticsEventsHandler::SendLvlUp(int lvl) {
+    Send(CustomEvent, {"level_up", "level_up", {{"Ruby", LocalData::Rubies.Get()}, {"Coin", LocalData::Coins.Get()}}, lvl});
+}
+
 void AnalyticsEventsHandler::SendTutorCompleteEvent() {
     SendEvent(Social, "tutorial_completed");
     SendEvent(Attribution, "tutorialCompleteToken");
@@ -117,5 +154,49 @@ void AnalyticsEventsHandler::TrackCurrencyReceive(const std::string& currencyNam
 }
 
 void AnalyticsEventsHandler::TrackCurrencySpent(const std::string&, int, const std::string&, const std::string&) {}
+
+void AnalyticsEventsHandler::SendAdWatchedEvent(const std::string& place) {
+    if (!platform::Analytics::Get().IsStarted(Social)) return;
+    SendFirstAdEvent(place);
+
+    auto& store = platform::KeyValueStore::Get();
+    const std::string counter = place + "_ad_watch";
+    const int count = store.GetInt(counter) + 1;
+    store.SetInt(counter, count);
+
+    SendEvent(Social, "content_viewed", {{"content_type", "AD_" + place}}, count);
+    SendEvent(Attribution, "adWatchedToken", {{"count", std::to_string(count)}, {"place", place}});
+    SendEvent(EventLog, "RewardAd", {{"count", count}, {"place", place}});
+}
+
+void AnalyticsEventsHandler::SendPurchaseEvents(const PurchaseRecord& purchase) {
+    SendPayment(purchase);
+    SendGoodsBought(purchase);
+    SendFirstIapEvent(purchase.storeId);
+    DesignEvent("Purchase_custom", "PurchaseID", purchase.storeId, LocalData::AvatarLvl, true, true);
+}
+
+void AnalyticsEventsHandler::SendFirstAdEvent(const std::string& place) {
+    if (!LocalData::FirstAdFinished.RaiseOnce()) return;
+    SendEvent(Social, "firstAdViewed", {{"content_type", "AD_" + place}}, 0);
+    SendEvent(Attribution, "firstAdToken", {{"place", place}});
+    SendEvent(EventLog, "firstAdViewed", {{"place", place}});
+}
+
+void AnalyticsEventsHandler::SendFirstAdBoxReceived() {
+    if (!LocalData::FirstAdBoxReceived.RaiseOnce()) return;
+    SendEvent(Social, "achievement_unlocked", {{"content_type", std::string("AdShopLootbox")}}, 0);
+    SendEvent(Attribution, "firstAdBoxToken");
+    SendEvent(EventLog, "FirstAdsBoxEarned");
+}
+
+void AnalyticsEventsHandler::SendFirstIapEvent(const std::string& sku) {
+    if (!LocalData::FirstIAPBought.RaiseOnce()) return;
+    const Parameters product{{"ProductSKU", sku}};
+    SendEvent(Social, "FirstProductPurchase", product, 0);
+    SendEvent(CustomEvent, "ProductSKU", product);
+    SendEvent(Attribution, "firstPurchaseToken", product);
+    SendEvent(EventLog, "FirstProductPurchase", product);
+}
 
 }  // namespace game

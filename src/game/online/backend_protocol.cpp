@@ -86,7 +86,8 @@ std::string Rewrite(std::string_view json, auto rewriteName, auto rewriteBareVal
 std::string_view LengthenBareValue(std::string_view word) {
     word = Lengthen(kBooleans, word);
     const auto number = engine::ParseNumber<double>(word);
-    return word == "true" || word == "false" || (number && std::isfinite(*number)) ? word : "null";
+    const bool isJson = word == "true" || word == "false" || word == "null" || (number && std::isfinite(*number));
+    return isJson ? word : "{}";
 }
 
 }  // namespace

@@ -26,9 +26,6 @@ constexpr std::string_view kParamsField = "params";
 constexpr std::string_view kInvalidRequest = "invalid request";
 constexpr std::string_view kVersionNotSupported = "ver isnt supported";
 
-/// How many ships a league holds besides the player's.
-constexpr int OpponentsInLeague(int league) { return league == 1 ? 6 : 2 * league + 6; }
-
 /// Encrypts requests and answers alike.
 struct ChannelKeys {
     static ChannelKeys Random();
@@ -42,8 +39,8 @@ struct ChannelKeys {
 
 /// A JSON text of ship records as it travels in a league answer: short member names and one-character booleans.
 std::string ShortenShips(std::string_view json);
-/// A league answer as the JSON of a LoadedPlayers. A number that JSON cannot hold, such as NaN, becomes null, so that
-/// it spoils one ship and not the whole answer.
+/// A league answer as the JSON of a LoadedPlayers. A number that JSON cannot hold, such as NaN, becomes `{}`: it fits no
+/// field, and so spoils one ship instead of the whole answer.
 std::string ReconstructJSONAnsw(std::string_view answer);
 
 }  // namespace game::backend

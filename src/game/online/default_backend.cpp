@@ -1,12 +1,13 @@
 #include "game/online/default_backend.h"
 
-#include <fmt/chrono.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/wall_clock.h"
+#include "game/state/date_time.h"
+#include "game/state/constants.h"
 #include "platform/files/files.h"
 
 namespace game {
@@ -30,15 +31,11 @@ bool IsShip(const Json& ship) {
 }
 
 bool IsLeagueRequest(const Json& params) {
-    constexpr int kHighestLeague = 1000;
     return Has(params, "deviceId", &Json::is_string) && Has(params, "league", &Json::is_number_unsigned) &&
-           params["league"] >= 1 && params["league"] <= kHighestLeague;
+           params["league"] >= 1 && params["league"] <= kMaxLeague;
 }
 
-std::string TimeAnswer() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(engine::WallClock::Now());
-    return fmt::format("{:%FT%T}Z|{}", fmt::gmtime(now), kMinimumVersion);
-}
+std::string TimeAnswer() { return fmt::format("{}|{}", DateTime::UtcNow().ToIso(), kMinimumVersion); }
 
 }  // namespace
 
@@ -61,7 +58,7 @@ public:
         for (const Json& ship : ships)
             if (ship["Lvl"] == league && ship["DeviceId"] != deviceId) rivals.push_back(ship);
         std::ranges::stable_sort(rivals, [](const Json& a, const Json& b) { return a["Strenth"] > b["Strenth"]; });
-        rivals.resize(std::min<std::size_t>(rivals.size(), backend::OpponentsInLeague(league)));
+        rivals.resize(std::min<std::size_t>(rivals.size(), Constants::PlacesInLeague(league) - 1));
         return rivals;
     }
 

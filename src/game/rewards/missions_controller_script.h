@@ -12,6 +12,7 @@ class MissionsControllerScript {
 public:
     /// Counts toward the mission, up to its target, if it is in the active set. Saves nothing.
     static void IncrementMissionProgressIfActive(std::string_view key, int val);
+    static void SaveActiveMissions();
 
     /// In the order shown, each key once.
     inline static std::vector<Mission> activeMissions;

@@ -1,6 +1,6 @@
 #include "game/shell/music_controller_script.h"
 
-#include "engine/scene/scenes.h"
+#include "game/shell/persistent.h"
 #include "game/state/local_data.h"
 
 namespace game {
@@ -28,14 +28,9 @@ void MusicControllerScript::Describe(engine::Type<MusicControllerScript>& type) 
 }
 
 void MusicControllerScript::OnCreate() {
-    if (instance) {
-        Owner().Destroy();
-        return;
-    }
-    instance = this;
+    if (!BecomePersistent(*this, instance)) return;
     menuMusic->SetIgnoreListenerVolume(true);
     levelMusic->SetIgnoreListenerVolume(true);
-    engine::Scenes::Get().Persist(Owner());
     MuteMusicIfDisabled();
 }
 

@@ -51,6 +51,8 @@ private:
 
 /// The serving side of a request.
 using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
+/// Puts a handler within reach of the HttpClient, and gives the origin that it answers at.
+using HttpHost = std::function<std::string(HttpHandler)>;
 
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string UrlEncode(std::string_view text);

@@ -68,7 +68,7 @@ TEST(ReconstructJSONAnsw, RewritesNamesAndBareValuesButNeverTexts) {
          R"([{"RarityBonus":1.5,"RarityCatTypeBonus" : -1,"ShipActiveSlots":[true,false],"Lvl":2}])"},
         {R"([{"B":"A"},{"B":"¿Qué? ¡Sí!"}])", R"([{"NickName":"A"},{"NickName":"¿Qué? ¡Sí!"}])"},
         {R"([{"B":"\"A\":¿\\","O":¡}])", R"([{"NickName":"\"A\":¿\\","Shield":false}])"},
-        {R"([{"H":[NaN,-Infinity,1e999,1E-2]}])", R"([{"ItemsDmg":[null,null,null,1E-2]}])"},
+        {R"([{"H":[NaN,-Infinity,1e999,1E-2]}])", R"([{"ItemsDmg":[{},{},{},1E-2]}])"},
         {R"([{"B":"cut \)", R"([{"NickName":"cut \)"},
     };
     for (const auto& [answer, players] : cases)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "game/online/backend_channel.h"
+#include "platform/cloud/blob_store.h"
+#include "platform/reporting/analytics_recorder.h"
+#include "platform/reporting/notification_recorder.h"
+
+namespace platform {
+class Settings;
+}
+
+namespace app {
+
+/// The services beyond the device: those that the settings name, and for the rest defaults that work offline.
+class OutsideServices {
+public:
+    OutsideServices(const platform::Settings& settings, const std::filesystem::path& dataFolder, const platform::HttpHost& host);
+
+private:
+    game::BackendChannel backend;
+    std::unique_ptr<platform::BlobStore> cloud;
+    platform::AnalyticsRecorder analytics;
+    platform::NotificationRecorder notifications;
+};
+
+}  // namespace app
