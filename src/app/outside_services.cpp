@@ -16,7 +16,8 @@ std::string Needed(const platform::Settings& settings, std::string_view name) {
     return settings.Get(name);
 }
 
-game::BackendChannel PickBackend(const platform::Settings& settings, const path& dataFolder, const platform::HttpHost& host) {
+game::BackendChannel PickBackend(const platform::Settings& settings, const path& dataFolder,
+                                 const platform::HttpHost& host) {
     if (settings.Has("servUrl"))
         return {settings.Get("servUrl"), {Needed(settings, "channelKey"), Needed(settings, "channelIv")}};
 
@@ -39,7 +40,8 @@ std::unique_ptr<platform::BlobStore> PickCloud(const platform::Settings& setting
 
 }  // namespace
 
-OutsideServices::OutsideServices(const platform::Settings& settings, const path& dataFolder, const platform::HttpHost& host)
+OutsideServices::OutsideServices(const platform::Settings& settings, const path& dataFolder,
+                                 const platform::HttpHost& host)
     : backend(PickBackend(settings, dataFolder, host)),
       cloud(PickCloud(settings, dataFolder)),
       analytics(dataFolder / "analytics.jsonl"),

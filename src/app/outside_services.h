@@ -17,7 +17,8 @@ namespace app {
 /// The services beyond the device: those that the settings name, and for the rest defaults that work offline.
 class OutsideServices {
 public:
-    OutsideServices(const platform::Settings& settings, const std::filesystem::path& dataFolder, const platform::HttpHost& host);
+    OutsideServices(const platform::Settings& settings, const std::filesystem::path& dataFolder,
+                    const platform::HttpHost& host);
 
 private:
     game::BackendChannel backend;

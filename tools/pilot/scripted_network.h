@@ -8,7 +8,8 @@
 namespace pilot {
 
 /// A network on which every answer takes the same number of frames, so that a run replays exactly. It reaches the
-/// default backend without a socket. For any other address it uses the real client, and holds the frame until that ends.
+/// default backend without a socket. For any other address it uses the real client, and holds the frame until that
+/// ends.
 class ScriptedNetwork final : public platform::HttpClient {
 public:
     explicit ScriptedNetwork(platform::HttpClient& sockets) : sockets(sockets) {}

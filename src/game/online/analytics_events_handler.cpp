@@ -57,12 +57,14 @@ void SendPayment(const PurchaseRecord& purchase) {
 void SendGoodsBought(const PurchaseRecord& purchase) {
     const auto& [productId, storeId, transaction, price, currency] = purchase;
     const bool isPack = IsSpecialPack(productId);
-    Send(CustomEvent, {"in_app_purchase", isPack ? "starter_pack" : "ruby_pack",
+    Send(CustomEvent, {"in_app_purchase",
+                       isPack ? "starter_pack" : "ruby_pack",
                        {{"purchase_id", transaction},
                         {"amount", isPack ? Constants::SpecialPacksRubies[0] : 0},
                         {"price", engine::RoundToInt(static_cast<float>(price))},
                         {"currency", currency}}});
-    Send(Progression, {"business", isPack ? "Starter Pack" : "Ruby Pack",
+    Send(Progression, {"business",
+                       isPack ? "Starter Pack" : "Ruby Pack",
                        {{"currency", currency},
                         {"amount", engine::RoundToInt(static_cast<float>(price * 100))},
                         {"item_id", storeId},
@@ -138,7 +140,8 @@ void AnalyticsEventsHandler::TrackLeagueComplete(int league, int fuseCount, int 
 }
 
 void AnalyticsEventsHandler::SendLvlUp(int lvl) {
-    Send(CustomEvent, {"level_up", "level_up", {{"Ruby", LocalData::Rubies.Get()}, {"Coin", LocalData::Coins.Get()}}, lvl});
+    Send(CustomEvent,
+         {"level_up", "level_up", {{"Ruby", LocalData::Rubies.Get()}, {"Coin", LocalData::Coins.Get()}}, lvl});
 }
 
 void AnalyticsEventsHandler::SendTutorCompleteEvent() {

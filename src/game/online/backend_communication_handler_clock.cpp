@@ -45,7 +45,8 @@ engine::Routine BackendCommunicationHandler::CheckVersion(bool retry) {
     OnVersionCheckStarted.Raise();
 
     const MinimumDelay delay;
-    const auto pending = BackendChannel::Get().Post(backend::kServerTime, fmt::format(R"({{"ver":{}}})", backend::kVersion));
+    const auto pending =
+        BackendChannel::Get().Post(backend::kServerTime, fmt::format(R"({{"ver":{}}})", backend::kVersion));
     while (!pending.Done()) co_await engine::NextFrame();
     TakeTimeAnswer(pending.Get());
     checkVersionInProgress = false;

@@ -13,9 +13,9 @@ namespace {
 
 platform::PendingResponse RequestLeague(int league) {
     return BackendChannel::Get().Post(
-        backend::kLeague, fmt::format(R"({{"league":{},"deviceId":{},"ver":{},"prestige":{}}})", league,
-                                      ToJson(BackendCommunicationHandler::GetDeviceId()), backend::kVersion,
-                                      LocalData::Prestige.Get()));
+        backend::kLeague,
+        fmt::format(R"({{"league":{},"deviceId":{},"ver":{},"prestige":{}}})", league,
+                    ToJson(BackendCommunicationHandler::GetDeviceId()), backend::kVersion, LocalData::Prestige.Get()));
 }
 
 }  // namespace

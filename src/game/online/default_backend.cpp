@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/state/date_time.h"
 #include "game/state/constants.h"
+#include "game/state/date_time.h"
 #include "platform/files/files.h"
 
 namespace game {

@@ -7,7 +7,9 @@ namespace game {
 ENGINE_COMPONENT(EventLogServiceInit);
 
 void EventLogServiceInit::OnStart() {
-    platform::Analytics::Get().Start(platform::AnalyticsService::EventLog, [](bool available) { if (!available) engine::Warn("The event-log service is unavailable"); });
+    platform::Analytics::Get().Start(platform::AnalyticsService::EventLog, [](bool available) {
+        if (!available) engine::Warn("The event-log service is unavailable");
+    });
 }
 
 }  // namespace game
