@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = R"(usage: bake art OUTPUT_DIR CACHE_DIR SHEET...
+constexpr const char* kUsage = R"(usage: bake art INDEX_FILE CACHE_DIR SHEET...
        bake sheet SHEET OUT.png [--zoom N] [--look NAME])";
 
 /// A sheet lies in its atlas's folder, and the common styles one level up.
@@ -38,12 +38,14 @@ std::map<std::string, std::vector<Piece>> ReadAtlases(std::span<const std::strin
     return atlases;
 }
 
-void BakeArt(const fs::path& output, const fs::path& cache, std::span<const std::string> sheets) {
+/// The pages go beside the index.
+void BakeArt(const fs::path& indexFile, const fs::path& cache, std::span<const std::string> sheets) {
+    const fs::path output = fs::absolute(indexFile).parent_path();
     fs::create_directories(output);
     fs::create_directories(cache);
     std::string index;
     for (const auto& [name, pieces] : ReadAtlases(sheets)) index += BakeAtlas(name, pieces, output, cache);
-    WriteText(output / "pictures.txt", index);
+    WriteText(indexFile, index);
 }
 
 void PreviewSheet(const fs::path& sheet, const fs::path& png, std::span<const std::string> options) {
