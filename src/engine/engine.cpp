@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
+#include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/visibility.h"
 #include "engine/scene/input.h"
@@ -28,6 +30,8 @@ struct Engine::Systems {
     Layouts layouts;
 
     Scheduler scheduler;
+    Physics physics;
+    Tweens tweens;
 
     Visibility visibility;
     Renderer renderer;
@@ -50,11 +54,12 @@ void Engine::Step(float realSeconds) {
     systems->input.BeginFrame();
     systems->pointers.Update();
 
-    StepPhysics();
+    systems->physics.Step();
 
     systems->scheduler.RunUpdates();
     systems->scheduler.RunCalls();
     systems->scheduler.RunRoutines();
+    systems->tweens.Step();
 
     systems->scheduler.RunLateUpdates();
     systems->visibility.Update();
@@ -63,13 +68,6 @@ void Engine::Step(float realSeconds) {
     systems->scheduler.Sweep();
     systems->layouts.Update();
     systems->audio.Update(Time::RealDelta());
-}
-
-void Engine::StepPhysics() {
-    while (Time::Reached(physicsTime + Time::kPhysicsStep, Clock::Game)) {
-        physicsTime += Time::kPhysicsStep;
-        systems->scheduler.RunPhysicsSteps();
-    }
 }
 
 void Engine::SetFocus(bool focused) {

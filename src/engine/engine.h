@@ -21,10 +21,7 @@ public:
 private:
     struct Systems;
 
-    void StepPhysics();
-
     std::unique_ptr<Systems> systems;
-    double physicsTime = 0;  // the game time up to which physics has run
 };
 
 }  // namespace engine
