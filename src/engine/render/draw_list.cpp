@@ -8,6 +8,11 @@ constexpr int kRows = 72;
 
 int CellOf(float fraction, int cells) { return std::clamp(ToInt(fraction * cells), 0, cells - 1); }
 
+/// From two texels to a pixel on, bilinear sampling skips some.
+bool SkipsTexels(const DrawList::Vertex& from, const DrawList::Vertex& to, Vec2 textureSize) {
+    return ((to.uv - from.uv) * textureSize).SquaredLength() > 4 * (to.position - from.position).SquaredLength();
+}
+
 }  // namespace
 
 void DrawList::Reset(Vec2 newSize, Color newBackground) {
@@ -36,6 +41,8 @@ void DrawList::Add(const Texture& texture, bool blended, std::span<const Vertex>
     coveredArea += bounds.Size().x * bounds.Size().y;
     Batch& batch = batches[index];
     batch.hasEffects |= polygon[0].grey > 0 || polygon[0].flash > 0;
+    if (texture.Mipmapped() && !batch.needsMipmaps)
+        batch.needsMipmaps = SkipsTexels(polygon[0], polygon[1], texture.Size()) || SkipsTexels(polygon[1], polygon[2], texture.Size());
     for (size_t i = 2; i < polygon.size(); ++i)
         batch.triangles.insert(batch.triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
 }
@@ -48,7 +55,7 @@ size_t DrawList::FindBatch(const Texture& texture, bool blended, size_t earliest
     Batch& batch = batches[batchCount];
     batch.texture = texture;
     batch.blended = blended;
-    batch.hasEffects = false;
+    batch.hasEffects = batch.needsMipmaps = false;
     batch.triangles.clear();
     return batchCount++;
 }

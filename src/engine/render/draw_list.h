@@ -26,6 +26,8 @@ public:
         bool blended = true;
         /// Some vertex is greyed or flashed, which takes the dearer shader.
         bool hasEffects = false;
+        /// Some picture is shrunk so far that it takes the dearer sampling from mipmaps.
+        bool needsMipmaps = false;
         std::vector<Vertex> triangles;
     };
 

@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-/// Four full pages with their mipmaps. What is on the screen stays even beyond it.
-constexpr size_t kBudgetBytes = 88 << 20;
+/// Three full pages with their mipmaps. What is on the screen stays even beyond it.
+constexpr size_t kBudgetBytes = 66 << 20;
 /// Seconds. Loading a page again costs a few frames, so one that was drawn just now is kept at any price.
 constexpr double kShortestIdle = 1;
 constexpr double kLongestIdle = 60;
@@ -70,7 +70,7 @@ GlTextures::Resident GlTextures::Upload(const Texture::State& state) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    // Blending two levels would double the work of a software renderer.
+    // The driver sets room aside for mipmaps by this filter. Each draw call picks its own.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ public:
     void Write(int x, int y, const Bitmap& patch) { state->patches.push_back({x, y, patch}); }
     /// The pixels of a texture that has a source.
     Bitmap Load() const { return state->source(); }
+
+    /// In texels; 0 for plain white.
+    Vec2 Size() const { return state ? Vec2{static_cast<float>(state->width), static_cast<float>(state->height)} : Vec2{}; }
+    bool Mipmapped() const { return state && state->source; }
 
     explicit operator bool() const { return state != nullptr; }
     bool operator==(const Texture&) const = default;

@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <string_view>
 #include <utility>
@@ -127,6 +128,10 @@ void Window::State::Translate(const SDL_Event& event, WindowEvents& events) cons
 }
 
 Window::Window(const WindowSettings& settings) : state(std::make_unique<State>(settings.offscreen)) {
+    // Left to itself, the allocator would keep the memory of released texture pages instead of giving it back.
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

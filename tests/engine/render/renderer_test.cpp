@@ -82,6 +82,11 @@ TEST_F(RendererTest, PlacesAPictureByItsPivotPoseAndCamera) {
     });
 }
 
+TEST_F(RendererTest, AveragesAPictureThatIsShrunk) {
+    Check({{R"(<Sprite name="S" picture="swatches/stripes" scale="0.2"/>)",
+            {{{0, 0}, 0x404040}, {{.015, 0}, 0x404040}, {{.025, 0}, 0x404040}}}});
+}
+
 TEST_F(RendererTest, ShadesAndBlendsWithPremultipliedAlpha) {
     const struct {
         const char* fields;
