@@ -42,7 +42,8 @@ void DrawList::Add(const Texture& texture, bool blended, std::span<const Vertex>
     Batch& batch = batches[index];
     batch.hasEffects |= polygon[0].grey > 0 || polygon[0].flash > 0;
     if (texture.Mipmapped() && !batch.needsMipmaps)
-        batch.needsMipmaps = SkipsTexels(polygon[0], polygon[1], texture.Size()) || SkipsTexels(polygon[1], polygon[2], texture.Size());
+        batch.needsMipmaps =
+            SkipsTexels(polygon[0], polygon[1], texture.Size()) || SkipsTexels(polygon[1], polygon[2], texture.Size());
     for (size_t i = 2; i < polygon.size(); ++i)
         batch.triangles.insert(batch.triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
 }

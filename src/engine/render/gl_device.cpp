@@ -177,7 +177,8 @@ void GlDevice::Draw(const DrawList& list, unsigned framebuffer, bool flipped) {
         glUniform4f(program.projection, 2 / size.x, up * 2 / size.y, -1, -up);
         glBindTexture(GL_TEXTURE_2D, textureNames[index++]);
         // Blending two mipmap levels would double the work of a software renderer, and choosing one adds half.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, batch.needsMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        batch.needsMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         (batch.blended ? glEnable : glDisable)(GL_BLEND);
         const auto count = static_cast<GLsizei>(batch.triangles.size());
         glDrawArrays(GL_TRIANGLES, first, count);

@@ -27,7 +27,9 @@ public:
     Bitmap Load() const { return state->source(); }
 
     /// In texels; 0 for plain white.
-    Vec2 Size() const { return state ? Vec2{static_cast<float>(state->width), static_cast<float>(state->height)} : Vec2{}; }
+    Vec2 Size() const {
+        return state ? Vec2{static_cast<float>(state->width), static_cast<float>(state->height)} : Vec2{};
+    }
     bool Mipmapped() const { return state && state->source; }
 
     explicit operator bool() const { return state != nullptr; }

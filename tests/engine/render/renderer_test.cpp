@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <GLES2/gl2.h>
+
 #include <fstream>
 
 #include "engine/core/host.h"
@@ -80,6 +82,15 @@ TEST_F(RendererTest, PlacesAPictureByItsPivotPoseAndCamera) {
             <Sprite name="S" picture="swatches/quarters" at="5 0"/>)",
          {{{.5, 1.5}, kRed}, {{-1, -1}, kGreen}}},
     });
+}
+
+TEST_F(RendererTest, TheWindowIsUprightAlsoAfterDrawingToABitmap) {
+    Show(R"(<Sprite name="S" picture="swatches/quarters"/>)");
+    renderer.DrawToBitmap();
+    renderer.DrawToWindow();
+    std::array<uint8_t, 4> topLeftQuarter{};
+    glReadPixels(220, 280, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, topLeftQuarter.data());
+    EXPECT_EQ(topLeftQuarter, (std::array<uint8_t, 4>{255, 0, 0, 255}));
 }
 
 TEST_F(RendererTest, AveragesAPictureThatIsShrunk) {
