@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/picture.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+/// The badge over a cat that shows, before a duel, which hull it is strong against.
+class CatDmgTypeIcon : public engine::Component {
+public:
+    static void Describe(engine::Type<CatDmgTypeIcon>& type);
+
+    /// `type` is the last digit of the cat's catalogue type.
+    void Show(int type);
+    void Hide();
+    /// Keeps the picture upright on a mirrored ship and under a hull.
+    void RotateIfInBottomSlot(bool isBottom);
+
+private:
+    void OnDisable() override;
+    void Fade(float alpha, float delay);
+
+    engine::Ref<engine::Sprite> typeSprite, bgSprite;
+    std::vector<engine::Picture> typeSprites;
+    bool visible = false;
+};
+
+}  // namespace game
