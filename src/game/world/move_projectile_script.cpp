@@ -1,0 +1,7 @@
+#include "game/world/move_projectile_script.h"
+
+namespace game {
+
+ENGINE_COMPONENT(MoveProjectileScript);
+
+}  // namespace game
