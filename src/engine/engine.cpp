@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animators.h"
 #include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/physics.h"
@@ -35,6 +36,7 @@ struct Engine::Systems {
 
     Visibility visibility;
     Renderer renderer;
+    Animators animators;
     Templates templates;
     Scenes scenes;  // last, as its components use all the others
 };
@@ -60,6 +62,7 @@ void Engine::Step(float realSeconds) {
     systems->scheduler.RunCalls();
     systems->scheduler.RunRoutines();
     systems->tweens.Step();
+    systems->animators.Step();
 
     systems->scheduler.RunLateUpdates();
     systems->visibility.Update();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/animation/animators.h"
 #include "engine/core/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -62,6 +63,7 @@ bool CheckContent() {
     Guarded(game::InventoryScript::LoadUpgradeData);
     CheckLevels();
     Guarded(CheckAllLanguages);
+    Animators::Get().CheckAll();
     const int scenes = CheckScenes(), templates = CheckTemplates();
     SetErrorHandler(previous);
 
