@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "engine/core/assets.h"
 #include "engine/core/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "pilot/pilot.h"
 #include "pilot/saved_commands.h"
+#include "pilot/screen.h"
 #include "pilot/script.h"
 #include "pilot/targets.h"
 
@@ -21,7 +24,7 @@ Vec2 Point(const Arguments& arguments, size_t first) {
 }
 
 void Until(Pilot& pilot, const std::function<bool()>& condition, float seconds) {
-    if (!pilot.WaitUntil(condition, seconds)) throw std::runtime_error(fmt::format("not within {} s", seconds));
+    if (!pilot.WaitUntil(condition, seconds)) throw std::runtime_error(fmt::format("not within {} s; the menus on screen are [{}]", seconds, fmt::join(VisibleMenus(), " ")));
 }
 
 void StartIn(Pilot& pilot, const Arguments& arguments) {
@@ -44,6 +47,16 @@ void UntilScene(Pilot& pilot, const Arguments& arguments) {
     Until(pilot, there, arguments.NumberOr(1, kDefaultPatience));
 }
 
+void UntilMenu(Pilot& pilot, const Arguments& arguments) {
+    constexpr float kShowAnimation = 0.5f;  // seconds; a player would not tap a menu that is still coming in
+    Until(pilot, [&] { return MenuIsVisible(arguments[0]); }, arguments.NumberOr(1, kDefaultPatience));
+    pilot.Wait(kShowAnimation);
+}
+
+void ExpectMenu(Pilot&, const Arguments& arguments) {
+    if (MenuIsVisible(arguments[0]) != arguments.Switch(1)) throw std::runtime_error(DescribeScreen());
+}
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -56,6 +69,7 @@ const std::vector<Command>& Commands() {
 
         {"wait SECONDS", [](Pilot& p, A a) { p.Wait(a.Number(0)); }},
         {"skip SECONDS", [](Pilot& p, A a) { p.Skip(a.Number(0)); }},
+        {"until menu ID [SECONDS]", UntilMenu},
         {"until scene NAME [SECONDS]", UntilScene},
 
         {"tap NAME", [](Pilot& p, A a) { p.Tap(TouchPlaceOf(a[0])); }},
@@ -70,6 +84,8 @@ const std::vector<Command>& Commands() {
         {"focus on|off", [](Pilot& p, A a) { p.SetFocus(a.Switch(0)); }},
         {"network on|off", [](Pilot& p, A a) { p.SetNetwork(a.Switch(0)); }, false},
 
+        {"print screen", [](Pilot&, A) { fmt::print("{}\n", DescribeScreen()); }},
+        {"expect menu ID on|off", ExpectMenu},
         {"print saved KEY", PrintSaved},
         {"expect saved KEY [VALUE...]", ExpectSaved},
         {"shot FILE", [](Pilot& p, A a) { p.Shot(a[0]); }},

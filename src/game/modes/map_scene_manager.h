@@ -1,12 +1,26 @@
 #pragma once
 
+#include "engine/scene/component.h"
+
 namespace game {
 
-/// The controller of the main-menu scene.
-class MapSceneManager {
+class EscHandlerMainMenu;
+
+/// Incomplete.
+class MapSceneManager : public engine::Component {
 public:
+    static void Describe(engine::Type<MapSceneManager>& type);
+
+    void ShowStuffAfterGameplay();
+    void TryShowLeagueEndByTimeoutIfNeeded() {}
+
     /// The end of a league is still to be presented.
     inline static bool mustShowLeagueEnd = false;
+
+private:
+    void OnStart() override;
+
+    engine::Ref<EscHandlerMainMenu> escHandler;
 };
 
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "game/modes/pause_menu_script.h"
+
+namespace game {
+
+ENGINE_COMPONENT(PauseMenuScript);
+
+}  // namespace game

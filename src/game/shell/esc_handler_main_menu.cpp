@@ -1,0 +1,97 @@
+#include "game/shell/esc_handler_main_menu.h"
+
+#include "engine/core/host.h"
+#include "game/battle/cat_slot_script.h"
+#include "game/harbor/customization_handler.h"
+#include "game/harbor/harbor_ui_script.h"
+#include "game/harbor/inventory_ui_item.h"
+#include "game/modes/map_scene_manager.h"
+#include "game/online/notification_handler.h"
+#include "game/rewards/lootbox_info_menu.h"
+#include "game/shell/ui_top_panel.h"
+
+namespace game {
+namespace {
+
+using Registry = EscHandlerMainMenu;
+
+constexpr std::string_view kRootId = "harbor";
+
+/// The ways out that a tutorial phase closes.
+enum Exit { kShopButton = 1, kBackButton = 2, kSettings = 4, kBackKey = 8, kEveryExit = 15 };
+
+constexpr struct {
+    const bool* running;
+    int closes;
+} kTutorialPhases[] = {
+    {&Registry::InStartQuickFightTutor, kEveryExit},
+    {&Registry::InStartLeagueTutor, kEveryExit},
+    {&Registry::InOpenLootboxTutorial, kEveryExit},
+    {&Registry::InSetupItemTutorial, kEveryExit},
+    {&Registry::InPensionTutorial, kBackButton | kSettings | kBackKey},
+    {&Registry::InHullFuseTutorial, kEveryExit},
+    {&Registry::InCatFuseTutorial, kEveryExit},
+    {&Registry::InItemSellTutorial, kEveryExit},
+    {&Registry::InGetItemTutorial, kSettings | kBackKey},
+    {&Registry::InDailyMissionTutorial, kEveryExit},
+    {&Registry::InContrTutorial, kShopButton | kBackButton | kBackKey},
+    {&Registry::InStartRegattaAfterContrTutor, kBackKey},
+    {&Registry::InItemInfoTutorial, kBackKey},
+};
+
+bool TutorialCloses(Exit exit) {
+    return std::ranges::any_of(kTutorialPhases, [exit](const auto& phase) { return *phase.running && phase.closes & exit; });
+}
+
+bool IsOpen(Exit exit) { return Registry::RequiredStuffShown && !TutorialCloses(exit); }
+
+}  // namespace
+
+ENGINE_COMPONENT(EscHandlerMainMenu);
+
+void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
+    type.Extends<EscHandler>();
+    type.Field("MapSceneMngr", &Registry::MapSceneMngr);
+    type.Field("HarborUi", &Registry::HarborUi);
+    type.Field("ExitConfirmMenu", &Registry::ExitConfirmMenu);
+    type.Field("NoInternet", &Registry::NoInternet);
+    type.Method("Quit", &Registry::Quit);
+}
+
+bool EscHandlerMainMenu::TutorialBlocksSettings() { return TutorialCloses(kSettings); }
+
+bool EscHandlerMainMenu::BackKeyAllowed() const { return IsOpen(kBackKey); }
+
+void EscHandlerMainMenu::AddMenuToStack(BaseUIMenu& menu) {
+    SetTopPanelFrom(menu);
+    if (Push(menu)) MapSceneMngr->TryShowLeagueEndByTimeoutIfNeeded();
+}
+
+void EscHandlerMainMenu::BackByStack() {
+    const bool busy = inMatchmaking || CustomizationHandler::inFuseProcess || NotificationHandler::PauseForAds ||
+                      game::LootboxInfoMenu::TimerDecreaseSequenceInProgress;
+    if (!Top() || busy || !Debounce()) return;
+    InventoryUIItem::backButtonClicked = CatSlotScript::backButtonClicked = true;
+    if (Top()->menuId == kRootId) return ExitConfirmMenu->Show(false);
+
+    BaseUIMenu& menu = Unwind(*HarborUi);
+    SetTopPanelFrom(menu);
+    // While the chain of screens runs, it is the chain that brings the harbor.
+    if (menu.menuId != kRootId || RequiredStuffShown) menu.Show(true);
+    MapSceneMngr->TryShowLeagueEndByTimeoutIfNeeded();
+}
+
+std::string EscHandlerMainMenu::GetCurrentVisibleScreenId() const { return Top() ? Top()->menuId : std::string(kRootId); }
+
+void EscHandlerMainMenu::SetTopPanelFrom(const BaseUIMenu& menu) {
+    topPanel->SetAddCurrencyBtnVisibility(menu.ShopButtonVisible && IsOpen(kShopButton));
+    topPanel->SetBackButtonVisibility(menu.BackButtonVisible && IsOpen(kBackButton));
+    topPanel->SetSettingsBtnVisibility(menu.menuId == kRootId);
+    topPanel->SetCurrencyVisibility(menu.CurrencyVisible);
+    topPanel->SetStrengthVisibility(menu.StrengthVisible);
+    ShowTopPanelFor(menu);
+}
+
+void EscHandlerMainMenu::Quit() { engine::Host::quitRequested = true; }
+
+}  // namespace game

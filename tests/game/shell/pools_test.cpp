@@ -1,0 +1,61 @@
+#include "game/game_test.h"
+#include "game/shell/pools_manager.h"
+#include "support/expected_errors.h"
+
+namespace game {
+namespace {
+
+class Pools : public GameTest {
+protected:
+    Pools() {
+        AddTemplates("<template name='Crate' scale='2'/><template name='Keg'/><template name='Gull'/>");
+        AddScene(R"(<PoolsManager name="Pools"><PoolList>
+                      <pool template="Crate" size="2" allowGrowth="false"/>
+                      <pool template="Keg"/>
+                      <pool template="Gull" size="1" mode="Move"/>
+                    </PoolList></PoolsManager>)");
+    }
+};
+
+TEST_F(Pools, AFixedPoolRunsDryAndHandsOutTheLongestIdleFirst) {
+    engine::Object *first = PoolsManager::Spawn("Crate", {3, 1}), *second = PoolsManager::Spawn("Crate");
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->Active() && !first->Parent());
+    EXPECT_EQ(first->ToWorld({1, 0}), (engine::Vec2{5, 1}));
+    EXPECT_FALSE(PoolsManager::Spawn("Crate"));
+
+    for (engine::Object* crate : {second, second, first}) PoolsManager::Despawn(*crate);
+    EXPECT_FALSE(second->Active());
+    EXPECT_EQ(PoolsManager::Item("Crate")->leftCount(), 2);
+    EXPECT_EQ(PoolsManager::Spawn("Crate"), second);
+}
+
+TEST_F(Pools, AGrowingPoolGetsPastADestroyedInstance) {
+    engine::Object* keg = PoolsManager::Spawn("Keg");
+    PoolsManager::Despawn(*keg);
+    keg->Destroy();
+    pilot.Step();
+    EXPECT_TRUE(PoolsManager::Spawn("Keg"));
+    EXPECT_EQ(PoolsManager::Item("Keg")->totalCount(), 1);
+
+    const ExpectedErrors errors;
+    EXPECT_FALSE(PoolsManager::Spawn("Kraken"));
+    EXPECT_EQ(errors.messages.size(), 1u);
+}
+
+TEST_F(Pools, ADelayedDespawnCountsRealTimeAndASceneSwitchTakesEverythingBack) {
+    engine::Time::SetScale(0);
+    engine::Object *keg = PoolsManager::Spawn("Keg"), *gull = PoolsManager::Spawn("Gull");
+    PoolsManager::DespawnWithDelay(*keg, 0.5f);
+    pilot.Wait(0.4f);
+    EXPECT_TRUE(keg->Active());
+    pilot.Wait(0.1f);
+    EXPECT_FALSE(keg->Active());
+
+    PoolsManager::DestroySelf();
+    EXPECT_TRUE(gull->Active());
+    EXPECT_EQ(gull->Position(), (engine::Vec2{-100, -100}));
+}
+
+}  // namespace
+}  // namespace game

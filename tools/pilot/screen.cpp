@@ -1,0 +1,78 @@
+#include "pilot/screen.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/host.h"
+#include "engine/render/fade.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/label.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/geometry.h"
+#include "game/shell/base_ui_menu.h"
+#include "pilot/targets.h"
+
+namespace pilot {
+namespace {
+
+using namespace engine;
+using Json = nlohmann::ordered_json;
+
+template <class T>
+std::vector<Object*> ShownWith() {
+    return Scenes::Get().FindAll([](const Object& object) { return object.Get<T>() && IsShown(object); });
+}
+
+Json Entry(const Object& object, const Label* label) {
+    const Rect area = ScreenAreaOf(object);
+    return {{"name", object.Path()},
+            {"text", label ? PlainText(label->Markup()) : ""},
+            {"x", RoundToInt(area.Center().x)},
+            {"y", RoundToInt(Screen::size.y - area.Center().y)},
+            {"w", RoundToInt(area.Size().x)},
+            {"h", RoundToInt(area.Size().y)}};
+}
+
+bool IsLiveButton(const Object& object) {
+    const Button* button = object.Get<Button>();
+    return button && button->Enabled() && button->interactable;
+}
+
+}  // namespace
+
+std::vector<std::string> VisibleMenus() {
+    std::vector<std::string> ids;
+    for (const auto& root : Scenes::Get().Roots())
+        for (const game::BaseUIMenu* menu : root->GetAllInChildren<game::BaseUIMenu>())
+            if (menu->visible && !menu->menuId.empty()) ids.push_back(menu->menuId);
+    return ids;
+}
+
+bool MenuIsVisible(std::string_view id) { return std::ranges::count(VisibleMenus(), id) > 0; }
+
+bool IsShown(const Object& object) {
+    constexpr float kFaintest = 0.05f;
+    for (const Object* outer = &object; outer; outer = outer->Parent())
+        if (const Fade* fade = outer->Get<Fade>(); fade && fade->alpha < kFaintest) return false;
+    return object.Active() && object.WorldMatrix().Determinant() != 0 && Rect{{}, Screen::size}.Contains(ScreenAreaOf(object).Center());
+}
+
+std::optional<Vec2> HandPlace() {
+    for (const char* name : {"PressTutorialHand", "ConnectTutorialHand"})
+        if (const Object* hand = Scenes::Get().Find(name)) return LocalToScreen(*hand);
+    return std::nullopt;
+}
+
+std::string DescribeScreen() {
+    Json buttons = Json::array(), texts = Json::array(), hand;
+    for (const Object* object : Scenes::Get().FindAll(IsLiveButton))
+        if (IsShown(*object) && Reachable(*object)) buttons.push_back(Entry(*object, object->GetInChildren<Label>()));
+    for (const Object* object : ShownWith<Label>())
+        if (const Label* label = object->Get<Label>(); !label->Markup().empty()) texts.push_back(Entry(*object, label));
+    if (const std::optional<Vec2> place = HandPlace()) hand = {{"x", RoundToInt(place->x)}, {"y", RoundToInt(Screen::size.y - place->y)}};
+
+    const Json screen = {{"scene", Scenes::Get().NewestRoot().name}, {"menus", VisibleMenus()}, {"buttons", buttons}, {"texts", texts}, {"hand", hand}};
+    return screen.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace pilot

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Object;
+}
+
+namespace pilot {
+
+// What a player can see and reach. Positions are pixels from the bottom left.
+
+std::vector<std::string> VisibleMenus();
+bool MenuIsVisible(std::string_view id);
+
+/// Active, not faded out, not shrunk to nothing, and on the screen.
+bool IsShown(const engine::Object& object);
+
+/// Where a tutorial's hand points, if one is out.
+std::optional<engine::Vec2> HandPlace();
+
+/// One line of JSON, with positions from the top left.
+std::string DescribeScreen();
+
+}  // namespace pilot
