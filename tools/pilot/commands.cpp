@@ -24,7 +24,9 @@ Vec2 Point(const Arguments& arguments, size_t first) {
 }
 
 void Until(Pilot& pilot, const std::function<bool()>& condition, float seconds) {
-    if (!pilot.WaitUntil(condition, seconds)) throw std::runtime_error(fmt::format("not within {} s; the menus on screen are [{}]", seconds, fmt::join(VisibleMenus(), " ")));
+    if (!pilot.WaitUntil(condition, seconds))
+        throw std::runtime_error(
+            fmt::format("not within {} s; the menus on screen are [{}]", seconds, fmt::join(VisibleMenus(), " ")));
 }
 
 void StartIn(Pilot& pilot, const Arguments& arguments) {
@@ -49,7 +51,8 @@ void UntilScene(Pilot& pilot, const Arguments& arguments) {
 
 void UntilMenu(Pilot& pilot, const Arguments& arguments) {
     constexpr float kShowAnimation = 0.5f;  // seconds; a player would not tap a menu that is still coming in
-    Until(pilot, [&] { return MenuIsVisible(arguments[0]); }, arguments.NumberOr(1, kDefaultPatience));
+    Until(
+        pilot, [&] { return MenuIsVisible(arguments[0]); }, arguments.NumberOr(1, kDefaultPatience));
     pilot.Wait(kShowAnimation);
 }
 

@@ -54,7 +54,8 @@ bool IsShown(const Object& object) {
     constexpr float kFaintest = 0.05f;
     for (const Object* outer = &object; outer; outer = outer->Parent())
         if (const Fade* fade = outer->Get<Fade>(); fade && fade->alpha < kFaintest) return false;
-    return object.Active() && object.WorldMatrix().Determinant() != 0 && Rect{{}, Screen::size}.Contains(ScreenAreaOf(object).Center());
+    return object.Active() && object.WorldMatrix().Determinant() != 0 &&
+           Rect{{}, Screen::size}.Contains(ScreenAreaOf(object).Center());
 }
 
 std::optional<Vec2> HandPlace() {
@@ -69,9 +70,14 @@ std::string DescribeScreen() {
         if (IsShown(*object) && Reachable(*object)) buttons.push_back(Entry(*object, object->GetInChildren<Label>()));
     for (const Object* object : ShownWith<Label>())
         if (const Label* label = object->Get<Label>(); !label->Markup().empty()) texts.push_back(Entry(*object, label));
-    if (const std::optional<Vec2> place = HandPlace()) hand = {{"x", RoundToInt(place->x)}, {"y", RoundToInt(Screen::size.y - place->y)}};
+    if (const std::optional<Vec2> place = HandPlace())
+        hand = {{"x", RoundToInt(place->x)}, {"y", RoundToInt(Screen::size.y - place->y)}};
 
-    const Json screen = {{"scene", Scenes::Get().NewestRoot().name}, {"menus", VisibleMenus()}, {"buttons", buttons}, {"texts", texts}, {"hand", hand}};
+    const Json screen = {{"scene", Scenes::Get().NewestRoot().name},
+                         {"menus", VisibleMenus()},
+                         {"buttons", buttons},
+                         {"texts", texts},
+                         {"hand", hand}};
     return screen.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

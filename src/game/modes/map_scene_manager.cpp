@@ -10,7 +10,9 @@ namespace game {
 
 ENGINE_COMPONENT(MapSceneManager);
 
-void MapSceneManager::Describe(engine::Type<MapSceneManager>& type) { type.Field("escHandler", &MapSceneManager::escHandler); }
+void MapSceneManager::Describe(engine::Type<MapSceneManager>& type) {
+    type.Field("escHandler", &MapSceneManager::escHandler);
+}
 
 void MapSceneManager::OnStart() {
     engine::Time::SetScale(1);

@@ -73,6 +73,8 @@ void BaseUIMenu::SetAnimatorBool(std::string_view parameter, bool value) {
     if (mAnimator) mAnimator->SetBool(parameter, value);
 }
 
-engine::Ref<EscHandlerMainMenu> BaseUIMenu::MainMenu() const { return dynamic_cast<EscHandlerMainMenu*>(escHandler.Get()); }
+engine::Ref<EscHandlerMainMenu> BaseUIMenu::MainMenu() const {
+    return dynamic_cast<EscHandlerMainMenu*>(escHandler.Get());
+}
 
 }  // namespace game

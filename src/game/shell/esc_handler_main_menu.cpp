@@ -40,7 +40,8 @@ constexpr struct {
 };
 
 bool TutorialCloses(Exit exit) {
-    return std::ranges::any_of(kTutorialPhases, [exit](const auto& phase) { return *phase.running && phase.closes & exit; });
+    return std::ranges::any_of(kTutorialPhases,
+                               [exit](const auto& phase) { return *phase.running && phase.closes & exit; });
 }
 
 bool IsOpen(Exit exit) { return Registry::RequiredStuffShown && !TutorialCloses(exit); }
@@ -81,7 +82,9 @@ void EscHandlerMainMenu::BackByStack() {
     MapSceneMngr->TryShowLeagueEndByTimeoutIfNeeded();
 }
 
-std::string EscHandlerMainMenu::GetCurrentVisibleScreenId() const { return Top() ? Top()->menuId : std::string(kRootId); }
+std::string EscHandlerMainMenu::GetCurrentVisibleScreenId() const {
+    return Top() ? Top()->menuId : std::string(kRootId);
+}
 
 void EscHandlerMainMenu::SetTopPanelFrom(const BaseUIMenu& menu) {
     topPanel->SetAddCurrencyBtnVisibility(menu.ShopButtonVisible && IsOpen(kShopButton));

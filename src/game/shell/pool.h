@@ -36,7 +36,8 @@ public:
 
     /// Makes the first instances. Idle ones will live under `poolsRoot`.
     void Prefill(engine::Object& poolsRoot);
-    /// The instance that has been idle longest, now at the top of the scene. Null when the pool is dry and may not grow.
+    /// The instance that has been idle longest, now at the top of the scene. Null when the pool is dry and may not
+    /// grow.
     engine::Object* Spawn(engine::Vec2 position, engine::Rotation rotation);
     /// False, and nothing happens, unless the object is one of this pool's in use.
     bool PutBack(engine::Object& instance);

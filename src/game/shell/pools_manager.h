@@ -18,7 +18,8 @@ public:
 
     /// Null when the pool is dry. Asking for a pool that the scene lacks is an error, and gives null too.
     static engine::Object* Spawn(std::string_view name, engine::Vec2 position = {}, engine::Rotation rotation = {});
-    static engine::Object* Spawn(const engine::Template& source, engine::Vec2 position = {}, engine::Rotation rotation = {}) {
+    static engine::Object* Spawn(const engine::Template& source, engine::Vec2 position = {},
+                                 engine::Rotation rotation = {}) {
         return Spawn(source.Name(), position, rotation);
     }
     /// Gives the spawned object's `T`.

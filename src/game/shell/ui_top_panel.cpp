@@ -124,8 +124,8 @@ void UiTopPanel::RefreshCurrency(int coins, int rubies) {
 }
 
 void UiTopPanel::ShowCurrency() {
-    currencyLabel->SetText(fmt::format("<size=110%>{}</size>{} <size=110%>{}</size>{}", IconTag(Icon::Coin), lastUpdateCoins,
-                                       IconTag(Icon::Ruby), lastUpdateRubies));
+    currencyLabel->SetText(fmt::format("<size=110%>{}</size>{} <size=110%>{}</size>{}", IconTag(Icon::Coin),
+                                       lastUpdateCoins, IconTag(Icon::Ruby), lastUpdateRubies));
 }
 
 void UiTopPanel::RefreshStrengthLabel() {

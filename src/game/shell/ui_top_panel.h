@@ -68,7 +68,7 @@ private:
     engine::Ref<engine::Label> currencyLabel, nicknameLabel, lvlLabel, strengthLabel;
     engine::Ref<engine::Object> coinIconMarkerRect;
     engine::Ref<engine::Image> musicSfxBtnImage, notificationBtnImage, vibroBtnImage, gdprBtnImage;
-    std::vector<engine::Picture> musicSfxModeSprites;                            // by sound mode
+    std::vector<engine::Picture> musicSfxModeSprites;                             // by sound mode
     std::vector<engine::Picture> notificationSprites, vibroSprites, gdprSprites;  // on, off
     engine::Ref<EscHandler> escHandler;
     engine::Ref<engine::Animator> mAnimator;

@@ -9,7 +9,8 @@ namespace game {
 std::optional<int> PensionSecondsLeft() {
     const BackendCommunicationHandler* backend = BackendCommunicationHandler::instance;
     if (LocalData::LastPensionTime->IsNever() || !backend || !backend->TimeSynced()) return std::nullopt;
-    return Constants::PensionTimeoutMin * 60 - (backend->ServerTime() - LocalData::LastPensionTime.Get()).WholeSeconds();
+    return Constants::PensionTimeoutMin * 60 -
+           (backend->ServerTime() - LocalData::LastPensionTime.Get()).WholeSeconds();
 }
 
 }  // namespace game
