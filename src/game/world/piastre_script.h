@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Animator;
+class Body;
+}  // namespace engine
+
+namespace game {
+
+/// A coin. It jumps out of a wreck and floats for a while; a touch sends it flying to the ship.
+class PiastreScript : public engine::Component {
+public:
+    static void Describe(engine::Type<PiastreScript>& type);
+
+    /// Throws a coin that has just been spawned; a boss throws harder.
+    void Reset(bool isFromBoss);
+    void StartDrowning();
+    /// Fades out and goes back to the pool.
+    void SetInvisible();
+    void DespawnSelf();
+
+private:
+    void OnUpdate() override;
+    void OnVisible() override;
+    void OnInvisible() override;
+    void OnDisable() override;
+
+    void checkTouch(engine::Vec2 screenPosition);
+    void FlyToShip();
+
+    engine::Ref<engine::Animator> mAnimator;
+    engine::Ref<engine::Collider> mCollider;
+    engine::Ref<engine::Body> mRigidbody2D;
+
+    engine::Vec2 startPos, interfaceCoinPosition;
+    float moveToInterfaceTimer = 0;  // seconds of flight left
+};
+
+}  // namespace game
