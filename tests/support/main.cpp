@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const auto build = std::filesystem::absolute(argv[0]).parent_path();
-    engine::Assets::SetRoots({build / "test_assets", build / "test_baked", build / "assets"});
+    engine::Assets::SetRoots({build / "test_assets", build / "test_baked", build / "assets", build / "pilot_assets"});
     engine::SetErrorHandler([](std::string_view message) { ADD_FAILURE() << message; });
     return RUN_ALL_TESTS();
 }
