@@ -1,0 +1,157 @@
+#include <optional>
+
+#include "game/online/cloud_saves_handler.h"
+#include "game/online/online_test.h"
+#include "platform/crypto/crypto.h"
+#include "platform/files/files.h"
+#include "support/temp_folder.h"
+
+namespace game {
+namespace {
+
+using Handler = BackendCommunicationHandler;
+
+class CloudSaves : public testing::Test, protected SceneHelpers {
+protected:
+    /// Deletes the data folder and starts the game for its first run.
+    void Install(bool online = true) {
+        pilot.reset();
+        std::filesystem::remove_all(folder / "data");
+        if (!settings.empty()) {
+            ASSERT_TRUE(platform::ReplaceFile(folder / "data/settings.json", settings));
+        }
+        pilot.emplace(pilot::PilotSettings{.dataFolder = folder / "data/"});
+        pilot->SetNetwork(online);
+        InventoryScript::Init();
+        LocalData::NeedCloudSaveCheck = true;
+        CloudSavesHandler::RunExistCheck = true;
+        AddScene(R"(<object name="Online" extends="OnlineServices"/>)");
+        pilot->Wait(1);
+    }
+
+    void PlayAndUpload() {
+        LocalData::Nickname = std::string("Pirate");
+        LocalData::AvatarLvl = 3;
+        LocalData::Coins = 1200;
+        LocalData::Rubies = 55;
+        InventoryScript::AddToInventory(InventoryScript::DropCat(2, ItemId::kSniper, true));
+        Upload();
+    }
+    void Upload() {
+        Cloud().UploadData(LocalData::GetSerealizedSaves(), Handler::GetDeviceId());
+        pilot->Wait(1);
+    }
+    void Download() {
+        Cloud().DownloadData(Handler::GetDeviceId());
+        EXPECT_TRUE(Cloud().requestInProgress);
+        pilot->Wait(1);
+    }
+    void LoadOwnTable() {
+        Handler::instance->LoadLeagueHighscores();
+        pilot->Wait(2);
+    }
+
+    static CloudSavesHandler& Cloud() { return *CloudSavesHandler::instance; }
+    std::filesystem::path Blob(const std::string& suffix = "") const {
+        return folder / "data-cloud/savesandroid" / (Handler::GetDeviceId() + suffix);
+    }
+
+    TempFolder folder;
+    std::string settings;
+    std::optional<pilot::Pilot> pilot;
+    EventCount completed{CloudSavesHandler::OnRequestComplete};
+};
+
+TEST_F(CloudSaves, AReinstallOffersTheSaveAndBringsEverythingBack) {
+    Install();
+    EXPECT_TRUE(Cloud().cloudSaveExistChecked);
+    EXPECT_FALSE(Cloud().haveSaveToLoad);
+    PlayAndUpload();
+    const std::string saved = LocalData::GetSerealizedSaves();
+    EXPECT_EQ(platform::ReadFile(Blob("_dossier")), "Pirate,3,1200,55");
+    EXPECT_FALSE(LocalData::LastCloudSaveTime->IsNever());
+
+    Install();
+    ASSERT_TRUE(Cloud().haveSaveToLoad);
+    EXPECT_EQ(LocalData::Coins, 0);
+    Upload();  // held back, or it would overwrite the save on offer
+    LoadOwnTable();
+    Download();
+
+    EXPECT_FALSE(Cloud().haveSaveToLoad || Cloud().networkError || LocalData::NeedCloudSaveCheck);
+    EXPECT_EQ(LocalData::GetSerealizedSaves(), saved);
+    EXPECT_EQ(LocalData::Coins, 1200);
+    EXPECT_THAT(InventoryScript::catsInventory.itemsList, testing::SizeIs(1));
+    LoadOwnTable();
+    EXPECT_THAT(Handler::instance->LeagueHighscorePlayers(), testing::SizeIs(12)) << "still the table of league 1";
+}
+
+TEST_F(CloudSaves, ADownloadThatCannotBeAppliedIsAnErrorAndTheOfferStays) {
+    Install();
+    PlayAndUpload();
+    const std::string whole = platform::ReadFile(Blob()).value();
+    Install();
+    const std::string fresh = LocalData::GetSerealizedSaves();
+
+    const std::optional<std::string> blobs[] = {whole.substr(0, whole.size() / 2), "", "{}", std::nullopt};
+    for (const auto& blob : blobs) {
+        SCOPED_TRACE(blob.value_or("missing"));
+        ASSERT_TRUE(blob ? platform::ReplaceFile(Blob(), *blob) : std::filesystem::remove(Blob()));
+        completed.Take();
+        Download();
+
+        EXPECT_EQ(completed.Take(), 1);
+        EXPECT_TRUE(Cloud().networkError && Cloud().haveSaveToLoad && LocalData::NeedCloudSaveCheck);
+        EXPECT_FALSE(Cloud().requestInProgress);
+        EXPECT_EQ(LocalData::GetSerealizedSaves(), fresh);
+    }
+}
+
+TEST_F(CloudSaves, WithoutANetworkNothingIsDecidedOrMarkedAsSaved) {
+    Install(false);
+    EXPECT_EQ(completed.Take(), 1);
+    EXPECT_TRUE(Cloud().networkError && LocalData::NeedCloudSaveCheck);
+
+    pilot->SetNetwork(true);
+    Cloud().IsProfileExisting(Handler::GetDeviceId(), true);
+    pilot->Wait(0.9f);
+    EXPECT_TRUE(Cloud().requestInProgress);
+    pilot->Wait(1);
+    EXPECT_FALSE(Cloud().networkError || LocalData::NeedCloudSaveCheck);
+
+    pilot->SetNetwork(false);
+    Upload();
+    EXPECT_FALSE(LocalData::CloudNameSaved);
+    EXPECT_TRUE(LocalData::LastCloudSaveTime->IsNever());
+}
+
+TEST_F(CloudSaves, TheSettingsLeadToOtherServersAndTheirSecretsReachNoLog) {
+    ScriptedBackend backend;
+    const platform::LoopbackServer storage([blobs = std::map<std::string, std::string>()](const platform::HttpRequest& request) mutable {
+        if (request.method == "PUT") blobs[request.url] = request.body;
+        return blobs.contains(request.url) ? platform::HttpResponse{200, blobs[request.url]} : platform::HttpResponse{404};
+    });
+    const std::string accessKey = platform::ToBase64(platform::SecureRandomBytes(64));
+    settings = fmt::format(R"({{"servUrl": "{}", "channelKey": "{}", "channelIv": "{}",
+                               "storageUrl": "{}", "storageAccount": "crew", "accessKey": "{}"}})",
+                           backend.Origin(), backend.keys.key, backend.keys.iv, storage.Origin(), accessKey);
+    backend.Answer(backend::kLeague, {500});
+
+    testing::internal::CaptureStderr();
+    Install();
+    PlayAndUpload();
+    Install();
+    Download();
+    LoadOwnTable();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(LocalData::Coins, 1200);
+    EXPECT_FALSE(std::filesystem::exists(folder / "data-cloud"));
+    EXPECT_EQ(Handler::instance->ServerTime().Year(), 2030);
+    EXPECT_THAT(log, testing::HasSubstr("can't load league highscore: HTTP 500"));
+    for (const std::string& secret : {accessKey, backend.keys.key, backend.keys.iv, backend.Origin()})
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret)));
+}
+
+}  // namespace
+}  // namespace game
