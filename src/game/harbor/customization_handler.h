@@ -7,6 +7,8 @@ namespace game {
 /// Incomplete.
 class CustomizationHandler : public engine::Component {
 public:
+    void UpdateShip(bool) {}
+
     inline static bool inFuseProcess = false;
 };
 

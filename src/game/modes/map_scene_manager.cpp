@@ -14,10 +14,14 @@ void MapSceneManager::Describe(engine::Type<MapSceneManager>& type) {
     type.Field("escHandler", &MapSceneManager::escHandler);
 }
 
-void MapSceneManager::OnStart() {
+void MapSceneManager::SetUpScene() {
     engine::Time::SetScale(1);
     EscHandlerMainMenu::RequiredStuffShown = false;
     MusicControllerScript::instance->PlayMenuMusic();
+}
+
+void MapSceneManager::OnStart() {
+    SetUpScene();
     SceneOrderHandler::instance->SceneLoaded(kMapScene, *escHandler->LoadingScreen);
 }
 

@@ -11,6 +11,8 @@ class MapSceneManager : public engine::Component {
 public:
     static void Describe(engine::Type<MapSceneManager>& type);
 
+    /// Brings the scene in line with the saved state. Runs again after a cloud save is restored.
+    void SetUpScene();
     void ShowStuffAfterGameplay();
     void TryShowLeagueEndByTimeoutIfNeeded() {}
 

@@ -26,8 +26,8 @@ HttpRequest Convert(const httplib::Request& incoming) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(HttpHandler handler) : server(std::make_unique<httplib::Server>()) {
-    const auto serve = [handler = std::move(handler)](const httplib::Request& incoming, httplib::Response& outgoing) {
+LoopbackServer::LoopbackServer(HttpHandler given) : handler(std::move(given)), server(std::make_unique<httplib::Server>()) {
+    const auto serve = [this](const httplib::Request& incoming, httplib::Response& outgoing) {
         const HttpResponse response = handler(Convert(incoming));
         outgoing.status = response.status;
         outgoing.set_content(response.body, "text/plain; charset=UTF-8");

@@ -23,6 +23,7 @@ public:
     const std::string& Origin() const { return origin; }
 
 private:
+    HttpHandler handler;
     std::unique_ptr<httplib::Server> server;
     std::string origin;
     std::thread thread;

@@ -2,6 +2,8 @@
 
 #include "game/online/cloud_saves_handler.h"
 #include "game/online/online_test.h"
+#include "game/online/profile_load_menu.h"
+#include "game/shell/esc_handler_main_menu.h"
 #include "platform/crypto/crypto.h"
 #include "platform/files/files.h"
 #include "support/temp_folder.h"
@@ -13,14 +15,19 @@ using Handler = BackendCommunicationHandler;
 
 class CloudSaves : public testing::Test, protected SceneHelpers {
 protected:
-    /// Deletes the data folder and starts the game for its first run.
-    void Install(bool online = true) {
+    /// Deletes the data folder, and readies the game for its first run.
+    void Reinstall() {
         pilot.reset();
         std::filesystem::remove_all(folder / "data");
         if (!settings.empty()) {
             ASSERT_TRUE(platform::ReplaceFile(folder / "data/settings.json", settings));
         }
         pilot.emplace(pilot::PilotSettings{.dataFolder = folder / "data/"});
+    }
+
+    /// A first run of the online services alone.
+    void Install(bool online = true) {
+        Reinstall();
         pilot->SetNetwork(online);
         InventoryScript::Init();
         LocalData::NeedCloudSaveCheck = true;
@@ -105,6 +112,43 @@ TEST_F(CloudSaves, ADownloadThatCannotBeAppliedIsAnErrorAndTheOfferStays) {
         EXPECT_FALSE(Cloud().requestInProgress);
         EXPECT_EQ(LocalData::GetSerealizedSaves(), fresh);
     }
+}
+
+class RestoreScreen : public CloudSaves {
+protected:
+    /// Plays, uploads and reinstalls, then starts the whole game and opens the offer.
+    void SetUp() override {
+        Install();
+        PlayAndUpload();
+        Reinstall();
+        pilot::RunScript(*pilot, "until menu harbor", "script");
+        ASSERT_TRUE(Cloud().haveSaveToLoad);
+
+        menu = AddScene(R"(<ProfileLoadMenu name="Offer" menuId="restore"/>)").GetInChildren<ProfileLoadMenu>();
+        menu->escHandler = engine::Scenes::Get().Find<EscHandlerMainMenu>();
+        menu->Show(false);
+        pilot->Wait(1);
+    }
+
+    ProfileLoadMenu* menu = nullptr;
+};
+
+TEST_F(RestoreScreen, StaysThroughAFailedDownloadAndClosesOnTheRestoredGame) {
+    pilot->SetNetwork(false);
+    menu->StartDownloading();
+    pilot->Wait(1);
+    EXPECT_TRUE(menu->visible);
+
+    pilot->SetNetwork(true);
+    menu->StartDownloading();
+    pilot::RunScript(*pilot, "until menu harbor\nexpect menu restore off\nexpect saved nickname Pirate", "script");
+}
+
+TEST_F(RestoreScreen, DecliningLetsTheNewGameOverwriteTheSave) {
+    menu->DenyProfileLoading();
+    Upload();
+    EXPECT_FALSE(menu->visible || Cloud().haveSaveToLoad);
+    EXPECT_EQ(platform::ReadFile(Blob("_dossier")), ",1,0,0");
 }
 
 TEST_F(CloudSaves, WithoutANetworkNothingIsDecidedOrMarkedAsSaved) {

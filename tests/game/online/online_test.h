@@ -13,6 +13,7 @@
 #include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
 #include "platform/net/loopback_server.h"
+#include "support/temp_folder.h"
 
 namespace game {
 
@@ -68,15 +69,21 @@ private:
     BackendChannel channel{server.Origin(), keys};
 };
 
+/// A base, so that the folder is there before the game and after it.
+struct WithDataFolder {
+    TempFolder folder;
+    const std::filesystem::path dataFolder = folder / "data";
+};
+
 /// The online services alone, past their first frame.
-class OnlineTest : public GameTest {
+class OnlineTest : protected WithDataFolder, public GameTest {
 protected:
     using Handler = BackendCommunicationHandler;
 
     /// Long enough for an answer to arrive, and too short for a held-back outcome.
     static constexpr float kMoment = 0.25f;
 
-    OnlineTest() {
+    OnlineTest() : GameTest({.dataFolder = dataFolder}) {
         InventoryScript::Init();
         AddScene(R"(<object name="Online" extends="OnlineServices"/>)");
         pilot.Step();

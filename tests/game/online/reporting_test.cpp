@@ -6,8 +6,6 @@
 #include "game/online/notification_handler.h"
 #include "game/online/online_test.h"
 #include "platform/reporting/analytics_recorder.h"
-#include "platform/reporting/notification_recorder.h"
-#include "support/temp_folder.h"
 
 namespace game {
 namespace {
@@ -17,10 +15,11 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A recorder that takes the place of the game's own, and reads back what it wrote.
-template <class Recorder>
+/// Follows a recorder's file from its present end.
 class Recording {
 public:
+    explicit Recording(const std::filesystem::path& path) : file(path, std::ios::ate) {}
+
     /// The records since the last call.
     std::vector<Json> Take() {
         std::vector<Json> records;
@@ -30,9 +29,7 @@ public:
     }
 
 private:
-    TempFolder folder;
-    Recorder recorder{folder / "records"};
-    std::ifstream file{folder / "records"};
+    std::ifstream file;
 };
 
 class Reminders : public OnlineTest {
@@ -51,7 +48,7 @@ protected:
         return times;
     }
 
-    Recording<platform::NotificationRecorder> recording;
+    Recording recording{dataFolder / "notifications.jsonl"};
 };
 
 TEST_F(Reminders, AbsenceRemindersSleepThroughTheNight) {
@@ -123,7 +120,7 @@ protected:
         return events;
     }
 
-    Recording<platform::AnalyticsRecorder> recording;
+    Recording recording{dataFolder / "analytics.jsonl"};
 };
 
 TEST_F(Analytics, AnEventReachesTheServicesThatItsFlagsAndValuesChoose) {
@@ -142,6 +139,7 @@ TEST_F(Analytics, AnEventReachesTheServicesThatItsFlagsAndValuesChoose) {
 }
 
 TEST_F(Analytics, AdvertisementsAreCountedByPlacementOnceTheSocialServiceRuns) {
+    const platform::AnalyticsRecorder notYetStarted(dataFolder / "analytics.jsonl");
     AnalyticsEventsHandler::SendAdWatchedEvent("shop");
     EXPECT_THAT(Sent(), IsEmpty());
     pilot.Skip(1);

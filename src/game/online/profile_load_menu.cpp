@@ -1,0 +1,72 @@
+#include "game/online/profile_load_menu.h"
+
+#include "game/harbor/customization_handler.h"
+#include "game/modes/map_scene_manager.h"
+#include "game/online/backend_communication_handler.h"
+#include "game/online/cloud_saves_handler.h"
+#include "game/shell/esc_handler_main_menu.h"
+#include "game/shell/ui_top_panel.h"
+#include "game/state/local_data.h"
+
+namespace game {
+
+ENGINE_COMPONENT(ProfileLoadMenu);
+
+void ProfileLoadMenu::Describe(engine::Type<ProfileLoadMenu>& type) {
+    type.Extends<BaseUIMenu>();
+    type.Method("StartDownloading", &ProfileLoadMenu::StartDownloading);
+    type.Method("DenyProfileLoading", &ProfileLoadMenu::DenyProfileLoading);
+}
+
+void ProfileLoadMenu::Show(bool goingBack) {
+    if (visible) return;
+    BaseUIMenu::Show(goingBack);
+    SetView(View::Offer);
+    CloudSavesHandler::OnRequestComplete.Subscribe(*this, [this] { UpdateView(); });
+}
+
+void ProfileLoadMenu::Hide() {
+    BaseUIMenu::Hide();
+    CloudSavesHandler::OnRequestComplete.Unsubscribe(*this);
+    SetView(View::None);
+}
+
+void ProfileLoadMenu::BeforeDeactivateSelf() { MainMenu()->MapSceneMngr->ShowStuffAfterGameplay(); }
+
+void ProfileLoadMenu::StartDownloading() {
+    if (CloudSavesHandler::instance->requestInProgress) return;
+    CloudSavesHandler::instance->DownloadData(BackendCommunicationHandler::GetDeviceId());
+    UpdateView();
+}
+
+void ProfileLoadMenu::DenyProfileLoading() {
+    CloudSavesHandler::instance->haveSaveToLoad = false;
+    LocalData::NeedCloudSaveCheck = false;
+    escHandler->BackByStack();
+}
+
+void ProfileLoadMenu::UpdateView() {
+    if (CloudSavesHandler::instance->requestInProgress)
+        SetView(View::Loading);
+    else if (CloudSavesHandler::instance->networkError)
+        SetView(View::Error);
+    else
+        TakeUpRestoredSave();
+}
+
+void ProfileLoadMenu::SetView(View view) {
+    SetAnimatorBool("content_visible", view == View::Offer);
+    SetAnimatorBool("loading_visible", view == View::Loading);
+    SetAnimatorBool("error_visible", view == View::Error);
+}
+
+void ProfileLoadMenu::TakeUpRestoredSave() {
+    SetView(View::None);
+    EscHandlerMainMenu& menus = *MainMenu();
+    menus.MapSceneMngr->SetUpScene();
+    if (menus.customizationHandler) menus.customizationHandler->UpdateShip(true);
+    menus.topPanel->RefreshAll();
+    menus.BackByStack();
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/shell/base_ui_menu.h"
+
+namespace game {
+
+/// Offers a new install the save that was found in the cloud. Its animator shows one of "content_visible",
+/// "loading_visible" and "error_visible"; after an error, the download button is the retry.
+class ProfileLoadMenu : public BaseUIMenu {
+public:
+    static void Describe(engine::Type<ProfileLoadMenu>& type);
+
+    void Show(bool goingBack) override;
+    void Hide() override;
+    void BeforeDeactivateSelf() override;
+
+    void StartDownloading();
+    /// For good: the next upload overwrites the save.
+    void DenyProfileLoading();
+
+private:
+    enum class View { None, Offer, Loading, Error };
+
+    void UpdateView();
+    void SetView(View view);
+    void TakeUpRestoredSave();
+};
+
+}  // namespace game
