@@ -26,7 +26,8 @@ HttpRequest Convert(const httplib::Request& incoming) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(HttpHandler given) : handler(std::move(given)), server(std::make_unique<httplib::Server>()) {
+LoopbackServer::LoopbackServer(HttpHandler given)
+    : handler(std::move(given)), server(std::make_unique<httplib::Server>()) {
     const auto serve = [this](const httplib::Request& incoming, httplib::Response& outgoing) {
         const HttpResponse response = handler(Convert(incoming));
         outgoing.status = response.status;

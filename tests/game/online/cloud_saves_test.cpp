@@ -171,10 +171,12 @@ TEST_F(CloudSaves, WithoutANetworkNothingIsDecidedOrMarkedAsSaved) {
 
 TEST_F(CloudSaves, TheSettingsLeadToOtherServersAndTheirSecretsReachNoLog) {
     ScriptedBackend backend;
-    const platform::LoopbackServer storage([blobs = std::map<std::string, std::string>()](const platform::HttpRequest& request) mutable {
-        if (request.method == "PUT") blobs[request.url] = request.body;
-        return blobs.contains(request.url) ? platform::HttpResponse{200, blobs[request.url]} : platform::HttpResponse{404};
-    });
+    const platform::LoopbackServer storage(
+        [blobs = std::map<std::string, std::string>()](const platform::HttpRequest& request) mutable {
+            if (request.method == "PUT") blobs[request.url] = request.body;
+            return blobs.contains(request.url) ? platform::HttpResponse{200, blobs[request.url]}
+                                               : platform::HttpResponse{404};
+        });
     const std::string accessKey = platform::ToBase64(platform::SecureRandomBytes(64));
     settings = fmt::format(R"({{"servUrl": "{}", "channelKey": "{}", "channelIv": "{}",
                                "storageUrl": "{}", "storageAccount": "crew", "accessKey": "{}"}})",

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "game/modes/map_scene_manager.h"
+#include "game/online/default_backend.h"
 #include "game/online/online_test.h"
 #include "game/online/opponents.h"
 #include "game/state/constants.h"
 #include "game/state/json.h"
+#include "platform/store/key_value_store.h"
 
 namespace game {
 namespace {
@@ -68,13 +70,27 @@ TEST_F(Leagues, AHostileShipGivesWayToABot) {
     const struct {
         std::string sound, hostile;
     } cases[] = {
-        {R"("C":0)", R"("C":3)"},           {R"("C":0)", R"("C":-1)"},           {R"("C":0)", R"("C":1000)"},
-        {R"("C":0,)", ""},                  {R"("j":0)", R"("j":15)"},           {R"("N":0)", R"("N":-1)"},
-        {R"("F":[1000)", R"("F":[1005)"},   {R"("F":[1000)", R"("F":[1)"},       {R"("F":[1000)", R"("F":[990000)"},
-        {R"("G":[0)", R"("G":[-1)"},        {R"("L":[0)", R"("L":[11)"},         {R"("G":[0)", R"("G":[4294967296)"},
-        {R"("D":[¿,)", R"("D":[)"},         {R"("K":[)", R"("K":[1,)"},          {R"("H":[1.0)", R"("H":[NaN)"},
-        {R"("H":[1.0)", R"("H":[null)"},    {R"("E":1.0)", R"("E":1e999)"},      {R"("E":1.0)", R"("E":1e39)"},
-        {R"("E":1.0)", R"("E":"1")"},       {R"("ID":0)", R"("ID":-1)"},         {R"("Strenth":1)", R"("Strenth":-Infinity)"},
+        {R"("C":0)", R"("C":3)"},
+        {R"("C":0)", R"("C":-1)"},
+        {R"("C":0)", R"("C":1000)"},
+        {R"("C":0,)", ""},
+        {R"("j":0)", R"("j":15)"},
+        {R"("N":0)", R"("N":-1)"},
+        {R"("F":[1000)", R"("F":[1005)"},
+        {R"("F":[1000)", R"("F":[1)"},
+        {R"("F":[1000)", R"("F":[990000)"},
+        {R"("G":[0)", R"("G":[-1)"},
+        {R"("L":[0)", R"("L":[11)"},
+        {R"("G":[0)", R"("G":[4294967296)"},
+        {R"("D":[¿,)", R"("D":[)"},
+        {R"("K":[)", R"("K":[1,)"},
+        {R"("H":[1.0)", R"("H":[NaN)"},
+        {R"("H":[1.0)", R"("H":[null)"},
+        {R"("E":1.0)", R"("E":1e999)"},
+        {R"("E":1.0)", R"("E":1e39)"},
+        {R"("E":1.0)", R"("E":"1")"},
+        {R"("ID":0)", R"("ID":-1)"},
+        {R"("Strenth":1)", R"("Strenth":-Infinity)"},
     };
     const std::string honest = backend::ShortenShips(ToJson(Rival("honest")));
     for (const auto& [sound, hostile] : cases) {
@@ -141,11 +157,30 @@ TEST_F(Leagues, AShipIsUploadedOnlyAfterAChange) {
                 ElementsAre(R"({"userData":)" + ToJson(ship) + R"(,"ver":124})"));
 }
 
+TEST_F(Leagues, AShipTravelsThroughTheDefaultBackendToAnotherDevice) {
+    DefaultBackend backend(server.keys, folder / "ships.json");
+    const platform::LoopbackServer host([&](const platform::HttpRequest& request) { return backend.Handle(request); });
+    const BackendChannel channel(host.Origin(), server.keys);
+    ShipSetupData ship = GeneratePlayer(1);
+    ship.NickName = "\"¡Кот\\";
+    Backend().PostFightResults(ship);
+    EXPECT_THAT(Rivals(LoadOwnTable()), SizeIs(0));
+
+    ship.DeviceId = Handler::GetDeviceId();
+    platform::KeyValueStore::Get().SetText("device_id", "another device");
+    Handler::CleanPrevLeague();
+    EXPECT_THAT(LoadOwnTable(), testing::Contains(ship));
+}
+
 TEST_F(Leagues, TheTopPlaceLeadsToTheBottomOfTheNextLeague) {
     const struct {
         int league, place, slots, pack;
         bool matrixTutor;
-    } cases[] = {{2, 11, 2, -1, false}, {3, 13, 3, -1, false}, {4, 15, 3, -1, false}, {5, 17, 4, -1, false}, {6, 19, 4, 0, true}};
+    } cases[] = {{2, 11, 2, -1, false},
+                 {3, 13, 3, -1, false},
+                 {4, 15, 3, -1, false},
+                 {5, 17, 4, -1, false},
+                 {6, 19, 4, 0, true}};
     for (const auto [league, place, slots, pack, matrixTutor] : cases) {
         SCOPED_TRACE(league);
         LoadOwnTable();
@@ -206,7 +241,8 @@ TEST_F(Leagues, BotsAreSoundAndGentleOnABeginner) {
 TEST_F(Leagues, TheCounterTutorialsOpponentBeatsThePlayersHullAndShrugsOffItsCats) {
     ShipSetupData player{.ShipId = ItemId::kAirship, .ShipActiveSlots = {true, true, true, false}};
     const int cats[] = {ItemId::kTorpedo, ItemId::kSniper, ItemId::kCannon, ItemId::kHarpoon};
-    for (int slot = 0; slot < kShipSlotCount; ++slot) player.SetItemInSlot(slot, {.tier = 0, .catData = {.id = cats[slot]}});
+    for (int slot = 0; slot < kShipSlotCount; ++slot)
+        player.SetItemInSlot(slot, {.tier = 0, .catData = {.id = cats[slot]}});
     LocalData::PlayerShipSetup = player;
     const auto& table = LoadOwnTable();
     Backend().SwapNextOpponentForContrTutor();

@@ -98,7 +98,8 @@ TEST_F(Reminders, ThePensionIsCountedOnTheServersClockOrTheBestGuessOfIt) {
 TEST_F(Reminders, NoneAreSetWhenSwitchedOffAndAnAdvertisementIsNoAbsence) {
     LocalData::IsNotificationsEnabled = false;
     pilot.Skip(10);
-    const auto cancels = testing::ResultOf([](const Json& record) { return record["operation"].get<std::string>(); }, "cancel");
+    const auto cancels =
+        testing::ResultOf([](const Json& record) { return record["operation"].get<std::string>(); }, "cancel");
     EXPECT_THAT(recording.Take(), ElementsAre(cancels, cancels));
 
     LocalData::IsNotificationsEnabled = true;
@@ -129,8 +130,9 @@ TEST_F(Analytics, AnEventReachesTheServicesThatItsFlagsAndValuesChoose) {
     AnalyticsEventsHandler::DesignEvent("Two", "k", "v", 3, false, true);
     AnalyticsEventsHandler::DesignEventGA("Bare", -100);
     AnalyticsEventsHandler::DesignEventGA("Low", -99);
-    EXPECT_THAT(Sent(), ElementsAre(R"(custom One {"k":1})", R"(social Two 0.0 {"k":"v","LeagueNumber":3})",
-                                    R"(log Two {"LeagueNumber":3,"k":"v"})", "progression Bare", "progression Low -99.0"));
+    EXPECT_THAT(Sent(),
+                ElementsAre(R"(custom One {"k":1})", R"(social Two 0.0 {"k":"v","LeagueNumber":3})",
+                            R"(log Two {"LeagueNumber":3,"k":"v"})", "progression Bare", "progression Low -99.0"));
 
     AnalyticsEventsHandler::TrackLeagueComplete(1, 0, 0);
     EXPECT_THAT(Sent(), testing::IsSupersetOf({"social League1Completed", "attribution league1Token"}));
