@@ -8,6 +8,7 @@ namespace game {
 class InventoryUIItem : public engine::Component {
 public:
     inline static bool backButtonClicked = false;
+    inline static bool otherItemTouchInProgress = false;
 };
 
 }  // namespace game
