@@ -3,10 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-
-namespace engine {
-class ParticleSystem;
-}
+#include "game/world/level_look.h"
 
 namespace game {
 
@@ -32,16 +29,17 @@ private:
     void OnUpdate() override;
 
     void Pass();
-    void StartWeather();
+    void StartWeather(Weather weather);
     engine::Routine BubbleFromGround();
 
     engine::Ref<CameraFollow> cameraScript;
     /// In the order in which they are taken down.
     std::vector<engine::Ref<SceneryLayer>> layers;
-    engine::Ref<engine::ParticleSystem> RainEffect, FullGroundBubbles, SnowEffect;
+    engine::Ref<engine::Object> RainEffect, FullGroundBubbles, SnowEffect;
     engine::Ref<engine::Object> frontGroundContainer;
     float bubblesSpawnTimeMin = 1, bubblesSpawnTimeMax = 2;  // real seconds
 
+    int zone = 0;
     bool tiling = false;
     int framesSincePass = 0;
     size_t layersDespawned = 0;
