@@ -19,7 +19,8 @@ bool IsField(const Element& element) {
 }
 
 const TypeInfo& TypeNamedBy(const Element& element) {
-    if (const TypeInfo* type = TypeInfo::Named(element.name)) return *type;
+    const Attribute* kind = element.Find("as");
+    if (const TypeInfo* type = TypeInfo::Named(kind ? kind->value : element.name)) return *type;
     element.Fail("unknown component");
 }
 
@@ -44,7 +45,9 @@ void Blueprint::Apply(const Element& element) {
 
     for (const Attribute& attribute : element.attributes) {
         const bool isPath = attribute.name == "name" && element.name == "edit";
-        if (isPath || attribute.name == "extends" || arguments.contains(attribute.name)) continue;
+        if (isPath || attribute.name == "extends" || (type && attribute.name == "as") ||
+            arguments.contains(attribute.name))
+            continue;
         const bool isField =
             type && attribute.name != "name" && (type->FindField(attribute.name) || attribute.name == "enabled");
         if (isField)
@@ -70,7 +73,8 @@ void Blueprint::ApplyChild(const Element& child, std::vector<bool>& merged) {
         children.emplace_back().Apply(child);
     } else {
         Element& fields = PlanFor(TypeNamedBy(child), child.where, merged).fields;
-        for (const Attribute& attribute : child.attributes) Set(fields, attribute);
+        for (const Attribute& attribute : child.attributes)
+            if (attribute.name != "as") Set(fields, attribute);
         fields.children.insert(fields.children.end(), child.children.begin(), child.children.end());
     }
 }

@@ -16,6 +16,7 @@ namespace game {
 class BaseMoveScript;
 class CatDmgTypeIcon;
 class HealthScript;
+class LevelCompleteMenu;
 class ModifiersStatusBar;
 class PlayerScript;
 class RareItemDetailScript;
@@ -97,11 +98,13 @@ protected:
     virtual void MakeShot(engine::Vec2 targetPos, float time);
     virtual void EndReload();
     void SetCanReturnFlag() { canReturn = true; }
+    /// Where the player's shots, hits and aiming time are counted.
+    LevelCompleteMenu& FightRecord() const;
     /// A first action of the player starts a league duel that is waiting for one.
     void StartDuelIfWaiting();
     /// Counts only for the player's own weapons.
     void CountUseForMission(std::string_view mission) const;
-    /// Counts only for the opponent's weapons.
+    /// Counts only for an opponent's weapon that is still alive.
     void CountDeathForMission(std::string_view mission) const;
 
     engine::Template bulletTemplate;
@@ -127,6 +130,7 @@ private:
     void StartReload(float seconds);
     /// For death and victory, which both end whatever the weapon was doing.
     void StandDown();
+    void HideModifiers();
     void ShowDamageType();
 
     int shotAudioIndex = -1;

@@ -16,7 +16,6 @@ public:
 private:
     void PlayMuzzleEffect() override;
     void CountUse() const override;
-    void LaunchByHand(engine::Body& shot, float place) override;
     void LaunchAt(engine::Body& shot, float place, engine::Vec2 targetPos, float time) override;
     static void EndShootTutorialIfActive();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 
 #include "engine/animation/tween.h"
 #include "engine/core/wall_clock.h"
@@ -66,37 +66,45 @@ private:
     struct Rubber {
         float resilience = 4000;
         float maxTension = 80;  // pixels
+
+        float Strain() const { return maxTension * maxTension / resilience; }
     };
 
-    /// A limb that leans with the aim. It may be missing.
-    struct Limb {
+    /// A part of the cat that turns while it aims.
+    struct Joint {
         engine::Ref<engine::Object> object;
         float restAngle = 0;
-        /// The way it points from the gun while the cat aims straight ahead, in degrees.
-        float angleDiff = 0;
+
+        /// Comes closer to a local angle. A missing part does nothing.
+        void Approach(float angle, float speed) const;
+        /// The local angle at which it would point that way, however it is mirrored.
+        float AngleToward(engine::Vec2 worldDirection) const;
     };
+
+    /// In the tail's own units.
+    static constexpr float kMaxTailLength = 1;
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDisable() override;
 
     // Touch
     void HandleTouches();
     bool CheckStartTouch(engine::Vec2 pos);
     void Drag(engine::Vec2 pos);
     void CheckEndTouch();
-    void DisableIfTouchStarted();
-    void PlayWeaponSelectAudio() const;
+    static void PlayWeaponSelectAudio();
     void simulatePath();
+    /// The way the gun points for a pull in that direction: half as steep, which makes for a steady hand.
+    engine::Vec2 AimFor(engine::Vec2 pull) const;
 
     // Pose
     void SmoothRotate(float angle, float speed);
     void ReturnToRest();
-    /// The local angle at which the gun would point that way.
-    float AimAngleFor(engine::Vec2 worldDirection) const;
     void HandleTail(engine::Vec2 pos);
     engine::Tween TweenTail(float length, float seconds);
     void RelaxTail();
-    void SetFace(int state);
+    void SetFace(size_t state);
 
     // Firing
     void UpdateAutomaticAim();
@@ -114,16 +122,16 @@ private:
     engine::Vec2 gravity;
     engine::LayerMask touchMask;
 
-    engine::Ref<engine::Object> rotateElement, aquarium;
+    Joint rotateElement, leftArm, rightArm, tail;
+    engine::Ref<engine::Object> aquarium;
     engine::Ref<engine::Sprite> tailSprite, headSpriteRenderer;
     /// At rest, confused, stretched, and stretched to the limit.
     std::vector<engine::Picture> faceStates;
-    Limb leftArm, rightArm;
     engine::Ref<engine::LineRenderer> sightLine;
-    float startAngle = 0, tailStartLocalAngle = 0, tailStartLength = 0;
+    float tailStartLength = 0;
     engine::Tween tailTween;
 
-    std::optional<int> fingerIdx;
+    int fingerIdx = 0;      // while `touchStarted`
     engine::Vec2 startPos;  // pixels
     float dist = 0;         // pixels from `startPos`
     engine::WallClock::TimePoint aimStartTime;

@@ -3,7 +3,6 @@
 #include "engine/scene/component.h"
 
 namespace engine {
-class Animator;
 class Label;
 }  // namespace engine
 
@@ -23,7 +22,6 @@ private:
     void OnDisable() override { CancelAll(); }
     void DespawnSelf();
 
-    engine::Ref<engine::Animator> animator;
     float lifetime = 1;  // seconds
 };
 

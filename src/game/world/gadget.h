@@ -12,7 +12,6 @@ public:
     static void Describe(engine::Type<Gadget>& type);
 
     void SetWeaponStats(const InventoryItem& item, const InventoryItem& hullData) override;
-    void SetPlayer(PlayerScript& player) override;
 
     bool Attack() override;
     bool Attack(engine::Vec2 targetPos, float aimTime, const BaseMoveScript* moveScript) override;

@@ -18,7 +18,7 @@ public:
     void Hide();
 
 protected:
-    void OnDisable() override;
+    void OnDisable() override { sliding.Stop(); }
 
 private:
     engine::Routine SmoothChangePercent();
@@ -28,7 +28,6 @@ private:
     engine::Ref<engine::Object> hpFill;
     float HpDecreaseTime = 0.5f;  // seconds
     float currentPercent = 1;
-    float shownPercent = 1;
     engine::RoutineHandle sliding;
 };
 

@@ -15,7 +15,7 @@ public:
     float firingAngle = 45;  // degrees
 
 protected:
-    /// -1 when the shot faces left, else 1.
+    /// -1 when the shot has been turned over to face left, else 1.
     float Facing() const;
     /// `bend` is 1 for an arc over the shot's x axis, and -1 for one under it.
     void Launch(float distance, float bend, float maxForwardSpeed);

@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::Object> targetTransform;
 
 protected:
-    /// The last of the points only holds the place of the target.
+    /// After the last of these it homes in on the target.
     void Follow(std::vector<engine::Vec2> waypoints);
     void Explode();
 
@@ -35,7 +35,6 @@ private:
     void OnCreate() override;
     void OnDisable() override { canMove = false; }
     void OnPhysicsStep() override;
-    void ReleaseSmokeTrail();
 
     /// How far to the left of the target the last leg aims.
     float deflection = 0;

@@ -40,7 +40,9 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override;
+    void OnEnable() override { spent = false; }
+    void OnDisable() override { CancelAll(); }
+    void OnUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnVisible() override;
     void OnInvisible() override;
@@ -70,6 +72,8 @@ private:
     bool isPlayerRocket = false;
     /// The mover, the body and the sprites belong to the parent object.
     bool IsMoveScriptInParent = false;
+    /// It keeps its nose along its body's velocity.
+    bool facesItsFlight = false;
     /// Whom a bomb splashes: the first if it is on the layer PlayerMine, otherwise the second.
     engine::LayerMask splashDmgLayerEnemy, splashDmgLayerAlly;
     /// Each is empty, or has one for plain shots and one for critical ones.
@@ -84,8 +88,8 @@ private:
     engine::Ref<engine::Object> breakThroughTrail, stunTrail;
 
     int breakThroughCount = 0;
-    /// Armed, and not yet ended.
-    bool flying = false;
+    /// It has done its damage, and only waits to go.
+    bool spent = false;
     bool inView = false;
     bool shotRemovedCalled = false;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/world/base_enemy_script.h"
+
+namespace game {
+
+class EnemyScript;
+
+/// Incomplete.
+class BossScript : public BaseEnemyScript {
+public:
+    /// A bomb has gone off. Only a boss that rams has a rush to break off.
+    virtual void CancelRush() {}
+
+    engine::Vec2 SpawnPos;
+    engine::Ref<EnemyScript> spawnedBomber;
+};
+
+}  // namespace game
