@@ -66,7 +66,7 @@ void BaseWeaponScript::SetPlayer(PlayerScript& player) {
     playerScript = &player;
     CancelAll();
     reloadingTimer = catAppearTimer = aimTimer = 0;
-    controlled = false;
+    init = controlled = false;
     canReturn = true;
     multishot = 1;
     isBreakThrough = isStun = false;
@@ -168,7 +168,7 @@ void BaseWeaponScript::Die() {
 
 void BaseWeaponScript::Heal() {
     hpScript->ResetHPObject(*this, ExposedWeaponType);
-    HitCollider->SetEnabled(true);
+    if (!init) HitCollider->SetEnabled(true);
     ResetDeathAnimation();
     init = true;
 }
