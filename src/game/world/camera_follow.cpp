@@ -77,6 +77,7 @@ void CameraFollow::FitScreenShape() {
 void CameraFollow::LowerSeabed(float sceneSize) {
     const float depth = LocalData::FightMode == Fight::kLeague ? leagueFightCameraSize : startCameraSize;
     SetY(*ground, -depth);
+    ground->SetLocalScale(std::sqrt(depth / sceneSize));  // or a deep view would be all empty water
     SetHeight(*waterGradient, waterGradient->LocalScale().y + depth - sceneSize);
 }
 

@@ -20,7 +20,7 @@ void SceneryLayer::OnFilled() {
 
 void SceneryLayer::Cover(float left, float right, int zone) {
     if (width <= 0) return;
-    const auto cellAt = [&](float x) { return engine::FloorToInt((x - Owner().Position().x) / width); };
+    const auto cellAt = [&](float x) { return engine::FloorToInt(Owner().ToLocal({x, 0}).x / width); };
     const auto endCell = [&] { return firstCell + static_cast<int>(blocks.size()); };
     const int first = cellAt(left), last = cellAt(right);
 
@@ -48,7 +48,9 @@ void SceneryLayer::Clear() {
 
 engine::Object* SceneryLayer::Lay(int cell, int zone) {
     engine::Object* block = PoolsManager::Spawn(blockForZone.at(zone), {cell * width, 0});
-    if (block) block->SetParent(&Owner(), engine::Keep::LocalPose);
+    if (!block) return nullptr;
+    block->SetParent(&Owner(), engine::Keep::LocalPose);
+    block->SetLocalScale(1);  // it took this layer's scale with it when it last went back to the pool
     return block;
 }
 
