@@ -73,6 +73,7 @@ const std::vector<Command>& Commands() {
         {"wait SECONDS", [](Pilot& p, A a) { p.Wait(a.Number(0)); }},
         {"skip SECONDS", [](Pilot& p, A a) { p.Skip(a.Number(0)); }},
         {"until menu ID [SECONDS]", UntilMenu},
+        {"open menu ID", [](Pilot&, A a) { OpenMenu(a[0]); }},
         {"until scene NAME [SECONDS]", UntilScene},
 
         {"tap NAME", [](Pilot& p, A a) { p.Tap(TouchPlaceOf(a[0])); }},

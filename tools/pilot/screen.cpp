@@ -50,6 +50,12 @@ std::vector<std::string> VisibleMenus() {
 
 bool MenuIsVisible(std::string_view id) { return std::ranges::count(VisibleMenus(), id) > 0; }
 
+void OpenMenu(std::string_view id) {
+    for (game::BaseUIMenu* menu : Scenes::Get().NewestRoot().GetAllInChildren<game::BaseUIMenu>(Include::Inactive))
+        if (menu->menuId == id) return menu->Show(false);
+    throw std::runtime_error(fmt::format("the scene has no menu '{}'", id));
+}
+
 bool IsShown(const Object& object) {
     constexpr float kFaintest = 0.05f;
     for (const Object* outer = &object; outer; outer = outer->Parent())

@@ -17,6 +17,8 @@ namespace pilot {
 
 std::vector<std::string> VisibleMenus();
 bool MenuIsVisible(std::string_view id);
+/// Shows a menu without the steps that lead a player to it.
+void OpenMenu(std::string_view id);
 
 /// Active, not faded out, not shrunk to nothing, and on the screen.
 bool IsShown(const engine::Object& object);

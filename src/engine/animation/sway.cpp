@@ -25,6 +25,7 @@ void Sway::Describe(Type<Sway>& type) {
     type.Field("wrap", &Sway::wrap);
     type.Field("speed", &Sway::speed);
     type.Field("clock", &Sway::clock);
+    type.Field("shared", &Sway::shared);
 }
 
 void Sway::OnCreate() {
@@ -37,7 +38,7 @@ void Sway::OnCreate() {
 }
 
 void Sway::OnUpdate() {
-    time += Time::Delta(clock.value_or(UsualClock(Owner()))) * speed;
+    time = shared ? Time::RealNow() * speed : time + Time::Delta(clock.value_or(UsualClock(Owner()))) * speed;
     const float wave = period > 0 ? std::sin(2 * kPi * Travelled(time / period + phase, 1)) : 0;
     for (auto& [part, channel] : channels) {
         channel.Begin();

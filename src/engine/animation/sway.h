@@ -33,6 +33,8 @@ private:
     Vec2 wrap;       // the distance after which scrolling starts over; 0 for never
 
     std::optional<Clock> clock;
+    /// Follows the real time since the game began, so that copies move as one whenever each was made.
+    bool shared = false;
     double time = 0;
     std::vector<std::pair<PosePart, Channel>> channels;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/input.h"
 #include "game/modes/pause_menu_script.h"
+#include "game/shell/input_nickname_menu.h"
 #include "game/shell/loading_transition.h"
 #include "game/shell/ui_top_panel.h"
 #include "game/state/local_data.h"
@@ -18,6 +19,7 @@ ENGINE_COMPONENT(EscHandler);
 void EscHandler::Describe(engine::Type<EscHandler>& type) {
     type.Field("topPanel", &EscHandler::topPanel);
     type.Field("LoadingScreen", &EscHandler::LoadingScreen);
+    type.Field("inputNickMenu", &EscHandler::inputNickMenu);
     type.Field("gameScreen", &EscHandler::gameScreen);
     type.Field("pauseMenu", &EscHandler::pauseMenu);
     type.Method("BackByStack", &EscHandler::BackByStack);
