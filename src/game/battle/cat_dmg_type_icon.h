@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 
@@ -24,10 +25,12 @@ public:
 
 private:
     void OnDisable() override;
-    void Fade(float alpha, float delay);
+    void FadeTo(float alpha, float delay);
+    void SetAlpha(float alpha);
 
     engine::Ref<engine::Sprite> typeSprite, bgSprite;
     std::vector<engine::Picture> typeSprites;
+    engine::Tween fade;
     bool visible = false;
 };
 

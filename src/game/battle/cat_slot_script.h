@@ -64,7 +64,7 @@ public:
     int idxInShip = 0;
 
 private:
-    void OnCreate() override;
+    void OnFilled() override;
     void OnUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;

@@ -60,16 +60,20 @@ public:
     std::optional<engine::Picture> screenshotTexture;
 
 private:
+    using PatternQueue = std::deque<engine::Ref<PigPatternScript>>;
+
     void OnCreate() override;
     void OnStart() override;
 
     bool SpawnOwnShip();
     void OnPlayerBecomeVisible();
     engine::Routine TearDown();
+    static void DespawnShip(PlayerScript* ship);
     float CameraX() const;
 
     void SpawnLevelPatterns();
-    void QueuePattern(const std::string& name, std::deque<engine::Ref<PigPatternScript>>& queue);
+    void QueuePattern(const std::string& name, PatternQueue& queue);
+    PigPatternScript& TakeNextPattern(PatternQueue& queue, float rightEdge, bool onScreen);
     void AddObject();
     void SpawnTutorialPattern();
     void ShowTutorial();
@@ -87,12 +91,9 @@ private:
     float screenWidthInPoints = 0, origScreenWidthInPoints = 0, leagueFightCameraWidthInPoints = 0;
     float cameraOrigXPos = 0;  // when the player's ship last came in
     bool cameraZoomed = false;
-    bool screenshotWasTaken = false;
     bool lvlDespawned = false;
 
-    std::deque<engine::Ref<PigPatternScript>> availablePatterns;
-    /// One stays in front until its lesson is done.
-    std::deque<engine::Ref<PigPatternScript>> tutorialPatterns;
+    PatternQueue tutorialPatterns, availablePatterns;
     std::vector<engine::Ref<PiastreScript>> coins;
 };
 

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnDisable() override { Hide(true); }
+    void FadeTo(float alpha, float delay);
 
     engine::Ref<engine::Label> weaknessTypeIcon;
     /// The tip's height with and without items below the hull.

@@ -13,8 +13,6 @@ class PlayerScript;
 /// Fires a ship's weapons in turn: always for an opponent, and for the player by choice.
 class PlayerAutoAttackScript : public engine::Component {
 public:
-    static void Describe(engine::Type<PlayerAutoAttackScript>& type);
-
     /// Kinds of weapon. A cat's is the last digit of the exposure and hull type that it is strong against.
     static constexpr int TorpedoId = 0, HarpoonId = 1, SniperId = 2, CannonId = 3, GadgetId = 10000;
 
@@ -41,10 +39,9 @@ public:
     /// Every cat drops what it is doing and fires at once.
     void ActivateBerserk();
 
-    /// The pig or boss that `weapon` would shoot at now, or null.
+    /// The pig or boss that a weapon of that kind, standing at that x, would shoot at now, or null.
     static BaseEnemyScript* PickPig(int weapId, float weaponX);
 
-    bool IsMpOpponent = false;
     bool InBerserk = false;
 
 private:
@@ -53,12 +50,15 @@ private:
         int id;
     };
 
+    void OnCreate() override;
     void OnUpdate() override;
 
-    void AttackWithNextWeapon(bool berserk);
+    void AttackWithNextWeapon();
+    /// False when there is nothing to shoot at, and the weapon keeps its turn.
+    bool TakeTurn(const Item& item);
     bool DecideMiss(const Item& item) const;
     bool RollMiss() const;
-    engine::Vec2 AimAtEnemy(const Item& item, bool berserk) const;
+    engine::Vec2 AimAtEnemy(const Item& item) const;
     engine::Routine Berserk();
 
     engine::Ref<PlayerScript> player, enemy;
@@ -68,6 +68,7 @@ private:
     float cdShotsTimer = 0;
     bool fightStarted = false;
     bool pigHunt = false;
+    engine::RoutineHandle berserk;
 };
 
 }  // namespace game

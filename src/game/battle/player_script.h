@@ -138,6 +138,8 @@ public:
     engine::Ref<engine::Object> topPoint, bottomPoint, leftPoint, rightPoint;
 
 private:
+    static constexpr float kWeaknessTipDelay = 1.5f;  // seconds: until the ship has swum in
+
     /// What shows on the hull while its share of health is below a mark.
     struct DamageLook {
         static void Describe(engine::Type<DamageLook>& type);
@@ -147,7 +149,9 @@ private:
         std::vector<engine::Ref<engine::Object>> enable, disable;
     };
 
+    void OnFilled() override;
     void OnUpdate() override;
+    void OnDisable() override { CancelAll(); }
     void OnTriggerEnter(engine::Collider& other) override;
 
     /// The weapon slots, then the captain's.
@@ -161,8 +165,9 @@ private:
     void CloseIlluminator();
     void PlayRandomExplosionForDeath();
 
+    bool ShieldIsUp() const;
+
     bool ExtendModifier(float& timer, float time);
-    void RunModifiersDown();
     void SetWeaponsEnabled(bool enabled);
 
     void BeginFighting();

@@ -1,0 +1,48 @@
+#include "game/battle/hull_weakness_type_icon.h"
+
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "game/shell/icon_tags.h"
+
+namespace game {
+namespace {
+
+constexpr float kFadeTime = 0.1f;  // real seconds
+/// The shipyard shows the tip without a delay, and has less room below the ship.
+constexpr float kShipyardLift = 2, kNoDelay = 0.01f;
+
+}  // namespace
+
+ENGINE_COMPONENT(HullWeaknessTypeIcon);
+
+void HullWeaknessTypeIcon::Describe(engine::Type<HullWeaknessTypeIcon>& type) {
+    type.Field("weaknessTypeIcon", &HullWeaknessTypeIcon::weaknessTypeIcon);
+    type.Field("localPosStandard", &HullWeaknessTypeIcon::localPosStandard);
+    type.Field("localPosNoCatsInBottom", &HullWeaknessTypeIcon::localPosNoCatsInBottom);
+}
+
+void HullWeaknessTypeIcon::Show(int type, bool haveItemsInBottomSlots, float delay) {
+    const float belowCats = localPosStandard + (delay < kNoDelay ? kShipyardLift : 0);
+    Owner().SetLocalPosition({Owner().LocalPosition().x, haveItemsInBottomSlots ? belowCats : localPosNoCatsInBottom});
+    if (std::exchange(visible, true)) return;
+
+    engine::Object& text = weaknessTypeIcon->Owner();
+    text.SetLocalScale({std::copysign(text.LocalScale().x, Owner().WorldScale().x), text.LocalScale().y});
+    weaknessTypeIcon->SetText(fmt::format(R"({}{}<size=180%><sprite="button_icons" name="dmg_{}_1"/>)",
+                                          IconTag(Icon::HullHp, type), engine::Localize("Gameplay_Countering_Tooltip"),
+                                          type));
+    FadeTo(1, delay);
+}
+
+void HullWeaknessTypeIcon::Hide(bool immediately) {
+    visible = false;
+    FadeTo(0, 0);
+    if (immediately) fade.Complete();
+}
+
+void HullWeaknessTypeIcon::FadeTo(float alpha, float delay) {
+    fade.Kill();
+    fade = TweenAlpha(*weaknessTypeIcon, alpha, kFadeTime).With(engine::Ease::InOutQuad).RealTime().Delay(delay);
+}
+
+}  // namespace game
