@@ -4,7 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
-#include "game/battle/pig_generator_script.h"
+#include "game/world/pig_generator_gadget.h"
 #include "game/battle/player_auto_attack_script.h"
 #include "game/battle/player_script.h"
 #include "game/harbor/customization_handler.h"
@@ -65,9 +65,9 @@ void CatSlotScript::SetupWeapon(PlayerScript& player, const InventoryItem& itemD
 
     Weapon->IsEnemy = player.MPOpponent;
     Weapon->SetWeaponStats(itemData, hullData);
-    Weapon->touchCollider = mCollider;
+    Weapon->TouchCollider = mCollider;
     Weapon->SetMultishot(1);
-    if (auto* generator = dynamic_cast<PigGeneratorScript*>(Weapon.Get())) generator->pigSpawner = player.pigSpawner;
+    if (auto* generator = dynamic_cast<PigGeneratorGadget*>(Weapon.Get())) generator->SetPigSpawner(player.pigSpawner);
     Weapon->SetPlayer(player);
     player.autoAttackScript->AddItem(*Weapon);
     if (CapSlot) mCollider->SetEnabled(true);

@@ -48,7 +48,7 @@ void CatSlotScript::OnUpdate() {
 bool CatSlotScript::TouchAllowed() const {
     using Handler = CustomizationHandler;
     using Menus = EscHandlerMainMenu;
-    if (!harborItemInstalled || !ItemsDragNDropEnabled || CapSlot) return false;
+    if (!harborItemInstalled || !ItemsDragNDropEnabled) return false;
     if ((Handler::inFuseProcess && Handler::willLvlUpOnFuse) || CustomizationScreen::inExitShipyardTutorial) return false;
     if (Menus::InHullFuseTutorial && !(hullSlot && Handler::FuseTutorInSelectHullPhase)) return false;
     if (Menus::InCatFuseTutorial && !(!hullSlot && Handler::FuseTutorInSelectCatPhase)) return false;
@@ -112,7 +112,6 @@ void CatSlotScript::EndDrag() {
 
 /// A dragged hull is tagged "Player", and any other item not at all.
 bool CatSlotScript::Accepts(const engine::Collider& dragged) const {
-    if (CapSlot) return false;
     return idxInShip < 0 || dragged.Tag() != (hullSlot ? "Untagged" : "Player");
 }
 

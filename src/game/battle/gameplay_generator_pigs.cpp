@@ -102,8 +102,8 @@ void GameplayGenerator::FailedToSpawnPattern() { Call("OnPatternDead", kDelayAft
 
 void GameplayGenerator::ShowTutorial() {
     // A player who has fired already needs no lesson, and nothing would end it.
-    if (SpecialEffectsHelper::currentTutorial != kCaptainShotTutorial) return;
-    Singletons::Get<SpecialEffectsHelper>()->ShowTutorial(kCaptainShotTutorial);
+    if (SpecialEffectsHelper::currentTutorial != kCaptainShotTutorial || !CurrentPatternScript) return;
+    Singletons::Get<SpecialEffectsHelper>()->ShowTutorial(kCaptainShotTutorial, CurrentPatternScript->Owner().Position());
 }
 
 void GameplayGenerator::CompleteTutorial() {

@@ -11,7 +11,7 @@
 #include "game/battle/hull_weakness_type_icon.h"
 #include "game/battle/player_auto_attack_script.h"
 #include "game/battle/rare_item_detail_script.h"
-#include "game/battle/shield_script.h"
+#include "game/world/shield_script.h"
 #include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
 #include "game/world/ally_pig_spawner.h"

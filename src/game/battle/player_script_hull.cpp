@@ -111,7 +111,7 @@ void PlayerScript::SpawnCoinsBurst(Vec2 pos) {
     auto* coin = PoolsManager::Spawn<PiastreScript>("PiastreCoin", pos);
     if (!coin) return;
     coin->Owner().SetParent(SpecialEffectsHelper::groundContainer);
-    coin->Reset(true, false);
+    coin->Reset(true);
     SpecialEffectsHelper::generator->AddCoin(*coin);
 }
 

@@ -3,7 +3,7 @@
 #include "game/battle/cat_slot_script.h"
 #include "game/battle/player_auto_attack_script.h"
 #include "game/battle/player_script.h"
-#include "game/battle/shield_script.h"
+#include "game/world/shield_script.h"
 #include "game/state/local_data.h"
 
 namespace game {
