@@ -4,6 +4,7 @@
 #include "engine/core/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "pilot/fights.h"
 #include "pilot/pilot.h"
 #include "pilot/saved_commands.h"
 #include "pilot/screen.h"
@@ -66,9 +67,12 @@ const std::vector<Command>& Commands() {
     using A = const Arguments&;
     static const std::vector<Command> commands = {
         {"set KEY int|bool|float|text [VALUE...]", SetSaved, false},
+        {"ship HULL TIER [ITEM|empty|shield|rare...]", ShipCommand, false},
         {"scene NAME", StartIn, false},
         {"include SCRIPT", Include, false},
         {"spawn TEMPLATE [X] [Y]", Spawn},
+        {"fight league|hunt|adventure [LEVEL]", FightCommand, false},
+        {"fire DEGREES", [](Pilot& p, A a) { FireCaptain(p, a.Number(0)); }},
 
         {"wait SECONDS", [](Pilot& p, A a) { p.Wait(a.Number(0)); }},
         {"skip SECONDS", [](Pilot& p, A a) { p.Skip(a.Number(0)); }},

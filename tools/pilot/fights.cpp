@@ -1,0 +1,165 @@
+#include "pilot/fights.h"
+
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "game/battle/gameplay_generator.h"
+#include "game/battle/player_script.h"
+#include "game/modes/level_complete_menu.h"
+#include "game/online/backend_communication_handler.h"
+#include "game/shell/scene_order_handler.h"
+#include "game/state/advanture_data.h"
+#include "game/state/inventory_script.h"
+#include "game/state/local_data.h"
+#include "game/state/pig_hunt_data.h"
+#include "game/world/special_effects_helper.h"
+#include "pilot/pilot.h"
+
+namespace pilot {
+namespace {
+
+using namespace game;
+
+constexpr size_t kPatternsInHunt = 5;
+constexpr float kRareBonus = 1.1f;
+constexpr float kFullPull = 2;  // world units
+
+void Await(Pilot& pilot, std::string_view what, const std::function<bool()>& condition) {
+    if (!pilot.WaitUntil(condition)) throw std::runtime_error(fmt::format("{} did not come", what));
+}
+
+InventoryItem PlainItem(const Fitting& fitting, int favouredType) {
+    InventoryItem item;
+    item.tier = fitting.tier;
+    if (fitting.rare) item.rarityBonus = kRareBonus, item.rarityType = favouredType;
+    return item;
+}
+
+/// Lacking a saved ship, the player sails the hull that every player starts with.
+void FitStartingShip() {
+    if (LocalData::PlayerShipSetup->Lvl >= 0) return;
+    LocalData::PlayerShipSetup.Edit([](ShipSetupData& ship) {
+        ship.SetHull(InventoryScript::hullsInventory.itemsList.front());
+        ship.Lvl = LocalData::AvatarLvl;
+        ship.Strenth = ship.CalculateStrength();
+    });
+}
+
+void PrepareHunt() {
+    LocalData::UnfinishedQuickFight = true;
+    if (!LocalData::QuickFightPatterns->empty()) return;
+    PigHuntData::LoadAvailablePatterns();
+    std::vector<std::string> patterns(PigHuntData::UnlockedPatterns.begin(), PigHuntData::UnlockedPatterns.end());
+    engine::Random().Shuffle(patterns);
+    patterns.resize(std::min(patterns.size(), kPatternsInHunt));
+    LocalData::QuickFightPatterns = patterns;
+}
+
+void PrepareDuel(Pilot& pilot) {
+    BackendCommunicationHandler& backend = *BackendCommunicationHandler::instance;
+    backend.LoadLeagueHighscores();
+    Await(pilot, "the league's table", [&] { return backend.LeagueHighscoreLoadedOk(); });
+    LocalData::UnfinishedLeagueFight = true;
+}
+
+template <class Entry>
+std::optional<int> IdIn(const Catalogue<Entry>& catalogue, std::string_view name) {
+    const auto entry = std::ranges::find(catalogue.entries, name, &Entry::name);
+    return entry == catalogue.entries.end() ? std::nullopt : std::optional(entry->id);
+}
+
+int SlotItemNamed(const std::string& name) {
+    if (name == "empty") return ItemId::kNone;
+    if (const auto cat = IdIn(InventoryScript::catsData, name)) return *cat;
+    if (const auto gadget = IdIn(InventoryScript::gadgetsData, name)) return *gadget;
+    throw std::runtime_error(fmt::format("'{}' is not a cat or a gadget", name));
+}
+
+}  // namespace
+
+void FitShip(const Fitting& fitting) {
+    InventoryScript::Init();
+    for (InventoryItem& hull : InventoryScript::hullsInventory.itemsList) hull.hullData.selected = false;
+    for (InventoryItem& item : InventoryScript::catsInventory.itemsList) item.catData.installedSlotIdx = -1;
+
+    ShipSetupData ship;
+    InventoryItem hull = PlainItem(fitting, ItemType::kCannon);
+    hull.hullData = {.id = fitting.hull, .activeSlots = {true}, .selected = true, .shield = fitting.shield};
+    for (int slot = 0; slot < std::ssize(fitting.items); ++slot) {
+        hull.hullData.activeSlots.at(slot) = true;
+        if (fitting.items[slot] == ItemId::kNone) continue;
+        InventoryItem item = PlainItem(fitting, fitting.hull);
+        item.catData = {.id = fitting.items[slot], .installedSlotIdx = slot};
+        ship.SetItemInSlot(slot, item);
+        InventoryScript::AddToInventory(item);
+    }
+    ship.SetHull(hull);
+    if (!ship.IsValid()) throw std::runtime_error("the catalogue has no such ship");
+    InventoryScript::AddToInventory(hull);
+    InventoryScript::SaveInventory();
+
+    ship.NickName = LocalData::Nickname.Get();
+    ship.Lvl = LocalData::AvatarLvl;
+    ship.Strenth = ship.CalculateStrength();
+    LocalData::PlayerShipSetup = ship;
+}
+
+void StartFight(Pilot& pilot, int mode, std::optional<int> level) {
+    if (level && mode != Fight::kAdventure && *level != LocalData::AvatarLvl) {
+        LocalData::AvatarLvl = *level;
+        BackendCommunicationHandler::CleanPrevLeague();
+    }
+    if (!pilot.Started()) pilot.Start();
+    Await(pilot, "the harbor", [] { return engine::Scenes::Get().NewestRoot().name != kInitScene; });
+    pilot.Step();
+
+    FitStartingShip();
+    if (mode == Fight::kLeague) PrepareDuel(pilot);
+    if (mode == Fight::kPigHunt) PrepareHunt();
+    if (mode == Fight::kAdventure) AdvantureData::LoadAdvantureData(LevelCompleteMenu::CurrentAdvantureNum = level.value_or(0));
+    LocalData::FightMode = mode;
+
+    const engine::Ref<GameplayGenerator> last = SpecialEffectsHelper::generator;
+    engine::Time::SetScale(1);
+    SceneOrderHandler::instance->LoadLevelAsync(kGameplayScene, false);
+    SceneOrderHandler::instance->AllowSceneActivation();
+    Await(pilot, "the player's ship", [&] {
+        const GameplayGenerator* driver = SpecialEffectsHelper::generator;
+        return driver && driver != last && driver->Player;
+    });
+}
+
+void FireCaptain(Pilot& pilot, float degrees) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Vec2 captain = SpecialEffectsHelper::generator->Player->CapSlotTransform().ToWorld({0, 0.3f});
+    const engine::Vec2 pulledTo = captain - engine::Vec2::FromAngle(degrees) * kFullPull;
+    pilot.Drag(camera.WorldToScreen(captain), camera.WorldToScreen(pulledTo));
+}
+
+void ShipCommand(Pilot& pilot, const Arguments& arguments) {
+    if (pilot.Started()) throw std::runtime_error("the game has already started");
+    InventoryScript::LoadUpgradeData();
+    const auto hull = IdIn(InventoryScript::hullsData, arguments[0]);
+    if (!hull) throw std::runtime_error(fmt::format("'{}' is not a hull", arguments[0]));
+
+    Fitting fitting{.hull = *hull, .tier = engine::ToInt(arguments.Number(1)) - 1};
+    for (size_t i = 2; i < arguments.Count(); ++i) {
+        if (arguments[i] == "shield")
+            fitting.shield = true;
+        else if (arguments[i] == "rare")
+            fitting.rare = true;
+        else
+            fitting.items.push_back(SlotItemNamed(arguments[i]));
+    }
+    FitShip(fitting);
+}
+
+void FightCommand(Pilot& pilot, const Arguments& arguments) {
+    constexpr std::array<std::string_view, 3> kModes{"league", "adventure", "hunt"};
+    const auto mode = std::ranges::find(kModes, arguments[0]);
+    if (mode == kModes.end()) throw std::runtime_error("league, hunt or adventure is expected");
+    const auto level = arguments.Count() > 1 ? std::optional(engine::ToInt(arguments.Number(1))) : std::nullopt;
+    StartFight(pilot, static_cast<int>(mode - kModes.begin()), level);
+}
+
+}  // namespace pilot
