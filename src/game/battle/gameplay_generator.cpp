@@ -12,6 +12,7 @@
 #include "game/world/camera_shake.h"
 #include "game/world/game_hud_script.h"
 #include "game/world/piastre_script.h"
+#include "game/world/enemy_script.h"
 #include "game/world/pig_pattern_script.h"
 #include "game/world/rocket_targer_marker.h"
 #include "game/world/scenery.h"
@@ -140,7 +141,7 @@ Object* GameplayGenerator::GetRocketTarget(bool isForPlayerRocket, float shooter
     if (CurrentBoss) return MarkerOf(CurrentBoss);
     if (!CurrentPatternScript) return nullptr;
     for (const EnemyScript* pig : PigPatternScript::enemies)
-        if (pig && pig->OnCamera && !pig->Dead && pig->Owner().Position().x > shooterXPos) return MarkerOf(pig);
+        if (pig && pig->IsOnCamera && !pig->Dead && pig->Owner().Position().x > shooterXPos) return MarkerOf(pig);
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "game/state/local_data.h"
 #include "game/world/boss_script.h"
 #include "game/world/game_hud_script.h"
+#include "game/world/enemy_script.h"
 #include "game/world/pig_pattern_script.h"
 #include "game/world/special_effects_helper.h"
 

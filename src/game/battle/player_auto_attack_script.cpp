@@ -11,6 +11,8 @@
 #include "game/state/local_data.h"
 #include "game/world/boss_script.h"
 #include "game/world/health_script.h"
+#include "game/world/move_enemy_script.h"
+#include "game/world/enemy_script.h"
 #include "game/world/pig_pattern_script.h"
 #include "game/world/special_effects_helper.h"
 
@@ -37,7 +39,7 @@ int KindOf(const BaseWeaponScript& weapon) {
 }
 
 bool InReach(const BaseEnemyScript* pig, float weaponX) {
-    return pig && pig->OnCamera && !pig->Dead && pig->Owner().Position().x >= weaponX;
+    return pig && pig->IsOnCamera && !pig->Dead && pig->Owner().Position().x >= weaponX;
 }
 
 bool IsBeginner() { return LocalData::AvatarLvl == 1 && LocalData::Prestige == 0; }

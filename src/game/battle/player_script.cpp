@@ -83,7 +83,7 @@ void PlayerScript::SetUp() {
     FitHull(ship, MPOpponent);
     hullCollider->Owner().layer = engine::Layer(MPOpponent ? "Enemy" : "Player");
     HealBackToMaxHp();
-    pigSpawner->Setup(MPOpponent, HullType, *hpScript);
+    pigSpawner->Setup(MPOpponent, HullType, hpScript);
     ArmCrew(ship);
     ArmShield(ship);
 
