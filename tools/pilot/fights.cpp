@@ -7,6 +7,7 @@
 #include "game/battle/player_script.h"
 #include "game/modes/level_complete_menu.h"
 #include "game/online/backend_communication_handler.h"
+#include "game/shell/esc_handler_main_menu.h"
 #include "game/shell/scene_order_handler.h"
 #include "game/state/advanture_data.h"
 #include "game/state/inventory_script.h"
@@ -118,6 +119,7 @@ void StartFight(Pilot& pilot, int mode, std::optional<int> level) {
     if (mode == Fight::kPigHunt) PrepareHunt();
     if (mode == Fight::kAdventure) AdvantureData::LoadAdvantureData(LevelCompleteMenu::CurrentAdvantureNum = level.value_or(0));
     LocalData::FightMode = mode;
+    EscHandlerMainMenu::RequiredStuffShown = true;  // as when a fight is started from the harbor
 
     const engine::Ref<GameplayGenerator> last = SpecialEffectsHelper::generator;
     engine::Time::SetScale(1);

@@ -89,6 +89,7 @@ public:
     int MissDirection = 0;  // 0 or 1
     /// The slot's touch area.
     engine::Ref<engine::Collider> TouchCollider;
+    engine::Ref<engine::Collider> HitCollider;
 
 protected:
     void OnCreate() override;
@@ -108,7 +109,6 @@ protected:
     void CountDeathForMission(std::string_view mission) const;
 
     engine::Template bulletTemplate;
-    engine::Ref<engine::Collider> HitCollider;
     engine::Ref<HealthScript> hpScript;
     engine::Ref<CatDmgTypeIcon> catDmgTypeIcon;
     engine::Ref<engine::Animator> mAnimator;

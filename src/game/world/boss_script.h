@@ -11,6 +11,7 @@ class BossScript : public BaseEnemyScript {
 public:
     /// A bomb has gone off. Only a boss that rams has a rush to break off.
     virtual void CancelRush() {}
+    virtual void SetBalanceValues(int /*hp*/, int /*dmg*/, int /*rocketDmg*/) {}
 
     engine::Vec2 SpawnPos;
     engine::Ref<EnemyScript> spawnedBomber;
