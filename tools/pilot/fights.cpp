@@ -117,7 +117,8 @@ void StartFight(Pilot& pilot, int mode, std::optional<int> level) {
     FitStartingShip();
     if (mode == Fight::kLeague) PrepareDuel(pilot);
     if (mode == Fight::kPigHunt) PrepareHunt();
-    if (mode == Fight::kAdventure) AdvantureData::LoadAdvantureData(LevelCompleteMenu::CurrentAdvantureNum = level.value_or(0));
+    if (mode == Fight::kAdventure)
+        AdvantureData::LoadAdvantureData(LevelCompleteMenu::CurrentAdvantureNum = level.value_or(0));
     LocalData::FightMode = mode;
     EscHandlerMainMenu::RequiredStuffShown = true;  // as when a fight is started from the harbor
 

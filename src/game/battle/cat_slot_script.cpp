@@ -4,13 +4,13 @@
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
-#include "game/world/pig_generator_gadget.h"
 #include "game/battle/player_auto_attack_script.h"
 #include "game/battle/player_script.h"
 #include "game/harbor/customization_handler.h"
 #include "game/shell/pools_manager.h"
 #include "game/state/local_data.h"
 #include "game/world/health_bar_script.h"
+#include "game/world/pig_generator_gadget.h"
 
 namespace game {
 namespace {

@@ -49,7 +49,8 @@ bool CatSlotScript::TouchAllowed() const {
     using Handler = CustomizationHandler;
     using Menus = EscHandlerMainMenu;
     if (!harborItemInstalled || !ItemsDragNDropEnabled) return false;
-    if ((Handler::inFuseProcess && Handler::willLvlUpOnFuse) || CustomizationScreen::inExitShipyardTutorial) return false;
+    if ((Handler::inFuseProcess && Handler::willLvlUpOnFuse) || CustomizationScreen::inExitShipyardTutorial)
+        return false;
     if (Menus::InHullFuseTutorial && !(hullSlot && Handler::FuseTutorInSelectHullPhase)) return false;
     if (Menus::InCatFuseTutorial && !(!hullSlot && Handler::FuseTutorInSelectCatPhase)) return false;
     return !Menus::InItemSellTutorial && !Menus::InItemInfoTutorial && !Menus::InContrTutorial &&

@@ -8,8 +8,8 @@
 #include "game/state/advanture_data.h"
 #include "game/state/local_data.h"
 #include "game/world/boss_script.h"
-#include "game/world/game_hud_script.h"
 #include "game/world/enemy_script.h"
+#include "game/world/game_hud_script.h"
 #include "game/world/pig_pattern_script.h"
 #include "game/world/special_effects_helper.h"
 
@@ -104,7 +104,8 @@ void GameplayGenerator::FailedToSpawnPattern() { Call("OnPatternDead", kDelayAft
 void GameplayGenerator::ShowTutorial() {
     // A player who has fired already needs no lesson, and nothing would end it.
     if (SpecialEffectsHelper::currentTutorial != kCaptainShotTutorial || !CurrentPatternScript) return;
-    Singletons::Get<SpecialEffectsHelper>()->ShowTutorial(kCaptainShotTutorial, CurrentPatternScript->Owner().Position());
+    Singletons::Get<SpecialEffectsHelper>()->ShowTutorial(kCaptainShotTutorial,
+                                                          CurrentPatternScript->Owner().Position());
 }
 
 void GameplayGenerator::CompleteTutorial() {

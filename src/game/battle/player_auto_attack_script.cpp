@@ -10,9 +10,9 @@
 #include "game/state/constants.h"
 #include "game/state/local_data.h"
 #include "game/world/boss_script.h"
+#include "game/world/enemy_script.h"
 #include "game/world/health_script.h"
 #include "game/world/move_enemy_script.h"
-#include "game/world/enemy_script.h"
 #include "game/world/pig_pattern_script.h"
 #include "game/world/special_effects_helper.h"
 
@@ -22,12 +22,12 @@ namespace {
 using engine::Random;
 using engine::Vec2;
 
-constexpr float kFirstShotDelay = 0.75f;    // real seconds
-constexpr float kBerserkReadyTime = 0.1f;   // real seconds for the cats to come up
-constexpr float kAimTime = 0.25f;           // seconds
-constexpr float kAimSpread = 1.4f;          // either side of the enemy ship's middle
-constexpr int kSparedHp = 2;                // a beginner is never knowingly brought below this
-constexpr int kDesperateHp = 16;            // below this, a beginner never misses
+constexpr float kFirstShotDelay = 0.75f;   // real seconds
+constexpr float kBerserkReadyTime = 0.1f;  // real seconds for the cats to come up
+constexpr float kAimTime = 0.25f;          // seconds
+constexpr float kAimSpread = 1.4f;         // either side of the enemy ship's middle
+constexpr int kSparedHp = 2;               // a beginner is never knowingly brought below this
+constexpr int kDesperateHp = 16;           // below this, a beginner never misses
 
 int KindOf(const BaseWeaponScript& weapon) {
     using Auto = PlayerAutoAttackScript;

@@ -11,11 +11,11 @@
 #include "game/battle/hull_weakness_type_icon.h"
 #include "game/battle/player_auto_attack_script.h"
 #include "game/battle/rare_item_detail_script.h"
-#include "game/world/shield_script.h"
 #include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
 #include "game/world/ally_pig_spawner.h"
 #include "game/world/health_script.h"
+#include "game/world/shield_script.h"
 
 namespace game {
 namespace {
@@ -93,7 +93,8 @@ void PlayerScript::SetUp() {
     if (duel || weaponDisabledForTutor) {
         DisableTouch(false);
         // A beginner's captain cannot be hit.
-        if (LocalData::AvatarLvl == 1 && !MPOpponent && CapSlot->Weapon) CapSlot->Weapon->HitCollider->SetEnabled(false);
+        if (LocalData::AvatarLvl == 1 && !MPOpponent && CapSlot->Weapon)
+            CapSlot->Weapon->HitCollider->SetEnabled(false);
     }
     ShowWeaknessTip(kWeaknessTipDelay);
 }
@@ -138,7 +139,8 @@ void PlayerScript::SetUpForHarbor(const ShipSetupData& shipData, const Inventory
 
     const bool stranger = !previewSelf;
     const bool rareCaptain = previewSelf || shipData.Sub;
-    if (!leaguePreview) HullSlot->SetupHarborItem(shipData.GetHull(), stranger, false, inventoryIdx[kHullSlotIdx], false);
+    if (!leaguePreview)
+        HullSlot->SetupHarborItem(shipData.GetHull(), stranger, false, inventoryIdx[kHullSlotIdx], false);
     CapSlot->SetupHarborItem(InventoryScript::GetCap(), stranger, rareCaptain, -1, leaguePreview);
     for (int i = 0; i < kShipSlotCount; ++i) {
         if (!HasItemInSlot(shipData, i)) continue;

@@ -20,8 +20,8 @@
 #include "game/state/local_data.h"
 #include "game/world/adjust_parallax_layers_script.h"
 #include "game/world/ally_pig_spawner.h"
-#include "game/world/game_hud_script.h"
 #include "game/world/enemy_script.h"
+#include "game/world/game_hud_script.h"
 #include "game/world/pig_pattern_script.h"
 #include "game/world/special_effects_helper.h"
 

@@ -3,8 +3,8 @@
 #include "game/battle/cat_slot_script.h"
 #include "game/battle/player_auto_attack_script.h"
 #include "game/battle/player_script.h"
-#include "game/world/shield_script.h"
 #include "game/state/local_data.h"
+#include "game/world/shield_script.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,10 @@
 #include "game/shell/esc_handler.h"
 
 #include "engine/scene/input.h"
+#include "game/modes/level_complete_menu.h"
+#include "game/modes/level_failed_script.h"
 #include "game/modes/pause_menu_script.h"
+#include "game/rewards/drop_preview_menu.h"
 #include "game/shell/input_nickname_menu.h"
 #include "game/shell/loading_transition.h"
 #include "game/shell/ui_top_panel.h"
@@ -19,6 +22,9 @@ ENGINE_COMPONENT(EscHandler);
 void EscHandler::Describe(engine::Type<EscHandler>& type) {
     type.Field("topPanel", &EscHandler::topPanel);
     type.Field("LoadingScreen", &EscHandler::LoadingScreen);
+    type.Field("lvlComplete", &EscHandler::lvlComplete);
+    type.Field("failedMenu", &EscHandler::failedMenu);
+    type.Field("dropMenu", &EscHandler::dropMenu);
     type.Field("inputNickMenu", &EscHandler::inputNickMenu);
     type.Field("gameScreen", &EscHandler::gameScreen);
     type.Field("pauseMenu", &EscHandler::pauseMenu);
