@@ -135,7 +135,8 @@ void StartFight(Pilot& pilot, int mode, std::optional<int> level) {
 void FireCaptain(Pilot& pilot, float degrees) {
     const engine::Camera& camera = *engine::Camera::Main();
     const engine::Vec2 captain = SpecialEffectsHelper::generator->Player->CapSlotTransform().ToWorld({0, 0.3f});
-    const engine::Vec2 pulledTo = captain - engine::Vec2::FromAngle(degrees) * kFullPull;
+    const engine::Vec2 pulledTo =
+        captain - engine::Vec2::FromAngle(2 * degrees) * kFullPull;  // a gun turns half as far
     pilot.Drag(camera.WorldToScreen(captain), camera.WorldToScreen(pulledTo));
 }
 

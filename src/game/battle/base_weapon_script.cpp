@@ -68,8 +68,6 @@ void BaseWeaponScript::SetPlayer(PlayerScript& player) {
     reloadingTimer = catAppearTimer = aimTimer = 0;
     init = controlled = false;
     canReturn = true;
-    multishot = 1;
-    isBreakThrough = isStun = false;
     SetDisabled(false);
 
     HitCollider->Owner().layer = Layer(player.MPOpponent ? "Enemy" : "Player");
@@ -168,9 +166,12 @@ void BaseWeaponScript::Die() {
 
 void BaseWeaponScript::Heal() {
     hpScript->ResetHPObject(*this, ExposedWeaponType);
-    if (!init) HitCollider->SetEnabled(true);
     ResetDeathAnimation();
-    init = true;
+    if (std::exchange(init, true)) return;
+    HitCollider->SetEnabled(true);
+    // The dead are not told when a modifier runs out.
+    multishot = 1;
+    isBreakThrough = isStun = false;
 }
 
 void BaseWeaponScript::PlayAppearAnimation() { mAnimator->SetTrigger("appear"); }
