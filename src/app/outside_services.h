@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/online/backend_channel.h"
+#include "platform/ads/stand_in_advertisements.h"
 #include "platform/cloud/blob_store.h"
 #include "platform/reporting/analytics_recorder.h"
 #include "platform/reporting/notification_recorder.h"
@@ -25,6 +26,7 @@ private:
     std::unique_ptr<platform::BlobStore> cloud;
     platform::AnalyticsRecorder analytics;
     platform::NotificationRecorder notifications;
+    platform::StandInAdvertisements advertisements;
 };
 
 }  // namespace app

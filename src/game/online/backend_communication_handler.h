@@ -107,6 +107,7 @@ private:
 
     void OnCreate() override;
     void OnFocus(bool focused) override;
+    void OnQuit() override;
     engine::Clock CallClock() const override { return engine::Clock::Real; }
 
     void UpdateTime();

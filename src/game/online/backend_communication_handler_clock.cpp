@@ -87,6 +87,8 @@ void BackendCommunicationHandler::OnFocus(bool focused) {
     }
 }
 
+void BackendCommunicationHandler::OnQuit() { MissionsControllerScript::SaveActiveMissions(); }
+
 void BackendCommunicationHandler::CarryClockOver(TimeSpan absence) {
     const int seconds = absence.WholeSeconds();
     if (seconds < 0 || seconds > (NotificationHandler::PauseForAds ? kLongestAbsenceForAd : kLongestAbsence)) {

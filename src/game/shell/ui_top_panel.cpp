@@ -17,6 +17,7 @@
 #include "game/shell/singletons.h"
 #include "game/shop/pension.h"
 #include "game/state/local_data.h"
+#include "platform/ads/advertisements.h"
 #include "platform/store/key_value_store.h"
 
 namespace game {
@@ -188,6 +189,7 @@ void UiTopPanel::ToggleVibration() {
 void UiTopPanel::ToggleGdpr(bool fromSettings) {
     LocalData::GdprConsent = !fromSettings || !LocalData::GdprConsent;
     ShowToggles();
+    platform::Advertisements::Get().SetConsent(LocalData::GdprConsent);
 }
 
 void UiTopPanel::ShowToggles() {

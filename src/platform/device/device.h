@@ -20,6 +20,8 @@ public:
 
     /// Does nothing on a device that cannot.
     virtual void Vibrate(int milliseconds) = 0;
+    /// Lets a screen that can turn do so between its two landscape sides only.
+    virtual void KeepLandscape() {}
     /// Hands the address to the browser, the mail program or whatever else serves its scheme.
     virtual void OpenUrl(const std::string& url) = 0;
 };

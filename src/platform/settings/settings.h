@@ -19,6 +19,8 @@ public:
     /// Reads one flat JSON object. A missing file gives no settings; so does a damaged one, which is logged.
     static Settings Load(const std::filesystem::path& file);
 
+    using Service::Get;
+
     bool Has(std::string_view name) const { return !Get(name).empty(); }
     /// Numbers and booleans come back as their JSON text.
     std::string Get(std::string_view name, std::string_view fallback = {}) const;

@@ -7,6 +7,7 @@
 #include "game/rewards/missions_controller_script.h"
 #include "game/state/local_data.h"
 #include "pilot/scripted_device.h"
+#include "game/state/local_data.h"
 #include "support/played_sounds.h"
 #include "support/saved_game.h"
 
@@ -33,8 +34,9 @@ TEST_F(SfxManagerTest, EveryEventHasASound) {
 }
 
 TEST_F(SfxManagerTest, APigsNamePicksItsCryAndItsMission) {
-    auto& missions = MissionsControllerScript::activeMissions;
-    missions = {{"Mission_Kill_Pig-boat", 9}, {"Mission_Kill_Pig-air", 9}, {"Mission_Kill_Pig-sub", 9}};
+    LocalData::ActiveDailyMissions =
+        std::vector<Mission>{{"Mission_Kill_Pig-boat", 9}, {"Mission_Kill_Pig-air", 9}, {"Mission_Kill_Pig-sub", 9}};
+    const auto& missions = MissionsControllerScript::GetActiveMissions();
     const struct {
         const char *pig, *cry;
     } kills[] = {{"LittleShip_2", "death_boat"}, {"LittleShip", "death_boat"}, {"LittleShipRed", "death_boat"},

@@ -1,0 +1,67 @@
+#include "game/shop/ad_offer.h"
+
+#include "game/harbor/customization_handler.h"
+#include "game/shell/music_controller_script.h"
+#include "game/shop/ads_handler.h"
+
+namespace game {
+
+AdOffer::AdOffer(std::function<void(bool)> closed, std::function<void()> loaded)
+    : closed(std::move(closed)), loaded(std::move(loaded)) {}
+
+AdOffer::~AdOffer() {
+    if (Watching()) EndWatching();
+}
+
+bool AdOffer::Ready() { return AdsHandler::CanShowRewardedVideo(); }
+
+void AdOffer::Listen() {
+    if (watching && !Watching()) watching->StopListening();
+    AdsHandler::SetRewardCallbackReceiver(*this);
+}
+
+void AdOffer::StopListening() {
+    AdsHandler::ClearRewardCallbackReceiver(*this);
+    if (!Watching()) return;
+    EndWatching();
+    MusicControllerScript::instance->PlayMenuMusic();
+}
+
+bool AdOffer::Watch(std::string_view placement) {
+    if (watching || !Ready()) return false;
+    Listen();
+    watching = this;
+    CustomizationHandler::inFuseProcess = true;
+    MusicControllerScript::instance->PauseMenuMusic();
+    AdsHandler::ShowRewardedVideo(placement);
+    return true;
+}
+
+void AdOffer::onRewardedVideoClosed(bool finished) {
+    if (!Watching()) return;
+    // A service may report the reward just after the closing. The later word holds.
+    settling.Stop();
+    settling = AdsHandler::instance->Start(Settle(finished));
+}
+
+void AdOffer::onRewardedVideoLoaded() {
+    if (!Watching()) loaded();
+}
+
+engine::Routine AdOffer::Settle(bool finished) {
+    constexpr float kBreather = 0.5f;  // seconds
+    while (!AdsHandler::instance->HasFocus()) co_await engine::NextFrame();
+    co_await engine::RealSeconds(kBreather);
+    settling = {};
+    EndWatching();
+    MusicControllerScript::instance->PlayMenuMusic();
+    closed(finished);
+}
+
+void AdOffer::EndWatching() {
+    settling.Stop();
+    watching = nullptr;
+    CustomizationHandler::inFuseProcess = false;
+}
+
+}  // namespace game
