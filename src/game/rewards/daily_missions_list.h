@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// Hands the pool of daily missions to `MissionsControllerScript`. It comes before anything in its scene that draws some.
+/// Hands the pool of daily missions to `MissionsControllerScript`. It comes before anything in its scene that draws
+/// some.
 class DailyMissionsList : public engine::Component {
 public:
     struct Entry {

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-/// Needs no network and collects nothing: it has the game put up a sheet of its own, and reports as a real service does.
+/// Needs no network and collects nothing: it has the game put up a sheet of its own, and reports as a real service
+/// does.
 class StandInAdvertisements : public Advertisements {
 public:
     void Initialize(const Setup& setup) override;

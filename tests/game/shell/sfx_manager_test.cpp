@@ -7,7 +7,6 @@
 #include "game/rewards/missions_controller_script.h"
 #include "game/state/local_data.h"
 #include "pilot/scripted_device.h"
-#include "game/state/local_data.h"
 #include "support/played_sounds.h"
 #include "support/saved_game.h"
 
