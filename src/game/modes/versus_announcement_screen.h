@@ -21,15 +21,28 @@ public:
     void ToMapBtnPressed();
 
 private:
+    /// One captain's half of the screen.
+    struct Side {
+        static void Describe(engine::Type<Side>& type);
+
+        void Present(const ShipSetupData& ship, int league) const;
+
+        engine::Ref<engine::Label> nick, lvl, strenth;
+        engine::Ref<engine::Object> captain, rareCaptain;
+    };
+
     /// Lets the player fire.
     void OnFullyShown();
+    /// The jingle stands in for the battle's music until it is over or the duel starts.
+    void PlayJingle();
+    void EndJingle();
 
     void PlayAnnounceCatsAppearSound();
     void PlayAnnounceNamesAppearSound();
     void PlayVsSound();
     void PlayAnnounceEndSound();
 
-    engine::Ref<engine::Label> playerNick, enemyNick, playerLvl, enemyLvl, playerStrenth, enemyStrenth;
+    Side player, enemy;
     int openCounter = 0;  // duels since the scene was loaded
 };
 

@@ -41,7 +41,7 @@ void EscHandler::AddMenuToStack(BaseUIMenu& menu) {
 }
 
 void EscHandler::BackByStack() {
-    if (PauseMenuScript::Leaving || !Debounce()) return;
+    if (pauseMenu->Leaving || !Debounce()) return;
     if (menuStack.empty()) menuStack = {gameScreen};
     if (Top()->menuId == kRootId) return pauseMenu->Show(false);
 

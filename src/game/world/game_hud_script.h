@@ -51,7 +51,6 @@ private:
     /// The end mark shows the boss.
     engine::Ref<engine::Object> pigsProgressThumb, pigsProgressEndThumb;
     float progressThumbZeroX = 0, progressThumb100X = 0;
-    float tmpPigsProgress = 0;  // the share on show, 0-1
     engine::Tween slide;
     int enemiyKilled = 0;
 

@@ -5,6 +5,7 @@
 namespace engine {
 class Animator;
 class Body;
+class TrailRenderer;
 }  // namespace engine
 
 namespace game {
@@ -22,18 +23,25 @@ public:
     void DespawnSelf();
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     void OnVisible() override;
     void OnInvisible() override;
-    void OnDisable() override;
 
+    void Float();
     void checkTouch(engine::Vec2 screenPosition);
+    void Collect();
     void FlyToShip();
+
+    engine::LayerMask touchMask;
+    float waterLine = 0;  // the height about which it floats
 
     engine::Ref<engine::Animator> mAnimator;
     engine::Ref<engine::Collider> mCollider;
     engine::Ref<engine::Body> mRigidbody2D;
+    engine::Ref<engine::TrailRenderer> trail;
 
+    bool buoyant = false, fading = false;
     engine::Vec2 startPos, interfaceCoinPosition;
     float moveToInterfaceTimer = 0;  // seconds of flight left
 };

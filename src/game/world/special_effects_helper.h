@@ -82,8 +82,7 @@ private:
     void OnInitOrAwake() override;
 
     void EndRamps();
-    static engine::Routine SlowDown(float rate, float lowest);
-    static engine::Routine SpeedUp(float rate);
+    engine::Routine Ramp(float scale, float target, float rate);
     /// Gives the place where the hand starts its drag.
     engine::Vec2 SpotlightCaptain();
 
