@@ -4,6 +4,7 @@
 #include "game/modes/level_complete_menu.h"
 #include "game/modes/level_failed_script.h"
 #include "game/modes/pause_menu_script.h"
+#include "game/modes/versus_announcement_screen.h"
 #include "game/rewards/drop_preview_menu.h"
 #include "game/shell/input_nickname_menu.h"
 #include "game/shell/loading_transition.h"
@@ -28,6 +29,7 @@ void EscHandler::Describe(engine::Type<EscHandler>& type) {
     type.Field("inputNickMenu", &EscHandler::inputNickMenu);
     type.Field("gameScreen", &EscHandler::gameScreen);
     type.Field("pauseMenu", &EscHandler::pauseMenu);
+    type.Field("versusAnnounce", &EscHandler::versusAnnounce);
     type.Method("BackByStack", &EscHandler::BackByStack);
 }
 
