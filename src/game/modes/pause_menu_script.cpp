@@ -16,9 +16,7 @@
 namespace game {
 namespace {
 
-bool InLeagueRun() {
-    return LocalData::FightMode == Fight::kLeague;
-}
+bool InLeagueRun() { return LocalData::FightMode == Fight::kLeague; }
 
 }  // namespace
 

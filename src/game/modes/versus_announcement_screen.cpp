@@ -95,12 +95,8 @@ void VersusAnnouncementScreen::PlayAnnounceNamesAppearSound() {
     SpecialEffectsHelper::sfxManager->PlayAnnounceNamesAppearSound();
 }
 
-void VersusAnnouncementScreen::PlayVsSound() {
-    SpecialEffectsHelper::sfxManager->PlayVsSound();
-}
+void VersusAnnouncementScreen::PlayVsSound() { SpecialEffectsHelper::sfxManager->PlayVsSound(); }
 
-void VersusAnnouncementScreen::PlayAnnounceEndSound() {
-    SpecialEffectsHelper::sfxManager->PlayAnnounceEndSound();
-}
+void VersusAnnouncementScreen::PlayAnnounceEndSound() { SpecialEffectsHelper::sfxManager->PlayAnnounceEndSound(); }
 
 }  // namespace game

@@ -18,13 +18,9 @@
 namespace game {
 namespace {
 
-SpecialEffectsHelper& Hub() {
-    return *Singletons::Get<SpecialEffectsHelper>();
-}
+SpecialEffectsHelper& Hub() { return *Singletons::Get<SpecialEffectsHelper>(); }
 
-PlayerScript& Ship() {
-    return *SpecialEffectsHelper::generator->Player;
-}
+PlayerScript& Ship() { return *SpecialEffectsHelper::generator->Player; }
 
 }  // namespace
 
@@ -72,9 +68,7 @@ void GameHUDScript::ShowButtons(float delay) {
         Call("ShowPauseBtnAfterDelay", delay);
 }
 
-void GameHUDScript::ActivateControls() {
-    ShowButtons(-1);
-}
+void GameHUDScript::ActivateControls() { ShowButtons(-1); }
 
 void GameHUDScript::DeactivateControls() {
     Cancel("ShowPauseBtnAfterDelay");
@@ -92,13 +86,9 @@ void GameHUDScript::UpdateBatteriesCount() {
     batteriesCounter->SetText(IconTag(Icon::Battery) + std::to_string(LocalData::Batteries.Get()));
 }
 
-void GameHUDScript::FlashBatteries() {
-    mAnimator->SetTrigger("flash_battery");
-}
+void GameHUDScript::FlashBatteries() { mAnimator->SetTrigger("flash_battery"); }
 
-void GameHUDScript::SetPigsProgressVisiblility(bool shown) {
-    pigsProgressAnimator->SetBool("visible", shown);
-}
+void GameHUDScript::SetPigsProgressVisiblility(bool shown) { pigsProgressAnimator->SetBool("visible", shown); }
 
 void GameHUDScript::EnemyKilled() {
     constexpr float kSlideTime = 0.15f;

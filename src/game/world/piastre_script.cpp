@@ -93,9 +93,7 @@ void PiastreScript::SetInvisible() {
     Call("DespawnSelf", kFadeTime);
 }
 
-void PiastreScript::DespawnSelf() {
-    PoolsManager::Despawn(Owner());
-}
+void PiastreScript::DespawnSelf() { PoolsManager::Despawn(Owner()); }
 
 void PiastreScript::OnUpdate() {
     if (moveToInterfaceTimer > 0) return FlyToShip();
@@ -110,9 +108,7 @@ void PiastreScript::OnVisible() {
     if (!fading) Cancel("DespawnSelf");
 }
 
-void PiastreScript::OnInvisible() {
-    Call("DespawnSelf", kTimeOffScreen);
-}
+void PiastreScript::OnInvisible() { Call("DespawnSelf", kTimeOffScreen); }
 
 // Buoyancy rather than a solid surface, so that the coin of a diving pig comes up within reach too.
 void PiastreScript::Float() {

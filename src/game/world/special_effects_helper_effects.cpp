@@ -68,29 +68,21 @@ void SpecialEffectsHelper::HarpoonHitExplosion(Vec2 position) {
     Impact(position, "HarpoonHit", &SfxManager::PlayHarpoonHitAudio, kMedium);
 }
 
-void SpecialEffectsHelper::HitExplosion(Vec2 position) {
-    Impact(position, "HitEffect", kSilent, kLight);
-}
+void SpecialEffectsHelper::HitExplosion(Vec2 position) { Impact(position, "HitEffect", kSilent, kLight); }
 
 void SpecialEffectsHelper::HitExplosionBig(Vec2 position) {
     Impact(position, "RocketHitEffect", &SfxManager::PlayRocketHitAudio, kHeavy);
 }
 
-void SpecialEffectsHelper::BulletHitEffect(Vec2 position) {
-    Impact(position, "BulletHitEffect", kSilent, kLight);
-}
+void SpecialEffectsHelper::BulletHitEffect(Vec2 position) { Impact(position, "BulletHitEffect", kSilent, kLight); }
 
 void SpecialEffectsHelper::BossBarrelHitEffect(Vec2 position) {
     Impact(position, "BarrelBoom", &SfxManager::PlayRandomWaterSplash);
 }
 
-void SpecialEffectsHelper::BarellExplosion(Vec2 position) {
-    Impact(position, "BarellExplosion", kSilent);
-}
+void SpecialEffectsHelper::BarellExplosion(Vec2 position) { Impact(position, "BarellExplosion", kSilent); }
 
-void SpecialEffectsHelper::CrashHit(Vec2 position) {
-    Impact(position, "CrashEffect", kSilent, kHeavy);
-}
+void SpecialEffectsHelper::CrashHit(Vec2 position) { Impact(position, "CrashEffect", kSilent, kHeavy); }
 
 void SpecialEffectsHelper::PlayWaterSplashEffect(Vec2 position) {
     Impact(position, "WaterSplash", &SfxManager::PlayRandomWaterSplash);

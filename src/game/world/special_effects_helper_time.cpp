@@ -25,9 +25,7 @@ void SpecialEffectsHelper::RestoreTimeScale(float restoreRate) {
     restoring = Start(Ramp(0, 1, restoreRate));
 }
 
-void SpecialEffectsHelper::StopTimeSlowing() {
-    slowing.Stop();
-}
+void SpecialEffectsHelper::StopTimeSlowing() { slowing.Stop(); }
 
 void SpecialEffectsHelper::EndRamps() {
     slowing.Stop();
