@@ -10,7 +10,8 @@ public:
     static void Describe(engine::Type<CircleMoveModifier>& type);
 
 private:
-    void OnUpdate() override;
+    /// After the mover, whose step it replaces.
+    void OnLateUpdate() override;
     float SwingX() const override;
 
     float radius = 1;

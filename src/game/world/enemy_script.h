@@ -15,6 +15,9 @@ class EnemyScript final : public BaseEnemyScript {
 public:
     static void Describe(engine::Type<EnemyScript>& type);
 
+    /// The pig whose hull or shield that is; null for anything else.
+    static EnemyScript* Of(const engine::Collider& collider);
+
     /// Brings it into play, where it stands. A `major` pig is larger; an ally faces right.
     void ResetEnemy(bool major, bool ally);
     /// Makes a still, harmless picture of it.
@@ -57,6 +60,7 @@ private:
     void ResetColliders();
     void EnableOverlapCollider();
     void TryRush();
+    void EndStun();
     void UnStun();
 
     /// The first weapon and the launcher, as far as it has them.

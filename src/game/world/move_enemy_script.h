@@ -32,7 +32,8 @@ public:
 
 private:
     RushMovementModifier* Rush() const;
-    void FindModifier();
+    /// Takes that speed, and gives it to whichever modifier is now among the children.
+    void HandOverSpeed(float value);
 
     engine::Ref<BaseMovementModifier> moveModifier;
 };

@@ -67,7 +67,7 @@ private:
     engine::Routine SpawnPatternContent(bool isTutor);
     /// False when the pool has no such pig.
     bool SpawnPig(const Pig& entry, BaseMovementModifier* modifier);
-    void Fail(const std::string& what, const std::string& screenSuffix = {});
+    void Fail(const std::string& what);
     void AnalyzeMovementModifier();
     MovementModifierData& DataOf(const BaseMovementModifier& modifier);
     float GetYMoveStartArgumentForMovmentModifierByName(const BaseMovementModifier& modifier);
@@ -79,6 +79,7 @@ private:
     /// The whole wave halts once its last pig has passed the stop line.
     bool StopWhenAppear = false;
 
+    engine::RoutineHandle spawning;
     std::vector<MovementModifierData> movementModifiersData;
     /// By pig, until that pig takes its modifier over.
     std::vector<engine::Ref<BaseMovementModifier>> movementModifiersObjects;

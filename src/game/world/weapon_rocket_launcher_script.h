@@ -9,7 +9,6 @@ class WeaponRocketLauncherScript final : public WeaponScript {
 public:
     static void Describe(engine::Type<WeaponRocketLauncherScript>& type);
 
-    void ResetWeapon(BaseEnemyScript& enemy, int i, bool ally) override;
     void CancelAutoAttack() override;
 
     /// Until then flying pigs fire no rockets, and no pig teleports into the air.
@@ -21,7 +20,6 @@ private:
     void TryAttack() override;
     void ShootRocket();
     void FireAt(engine::Object* target);
-    void EndVolley();
 
     /// How far along x from the launcher a rocket may start.
     float minRazbros = 0, maxRazbros = 0;
