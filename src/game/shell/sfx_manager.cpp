@@ -104,7 +104,7 @@ void SfxManager::PlayDeathFromShotAudio(std::string_view enemyName) {
     } kinds[] = {
         {"LittleShip", LittleShipDeathFromShotAudio, "Mission_Kill_Pig-boat"},
         {"Octopus", OctopusDeathFromShotAudio},
-        {"DynamicEnemy", DynamicDeathFromShotAudio},
+        {"Dynamic", DynamicDeathFromShotAudio},
         {"Crow", CrowDeathFromShotAudio, "Mission_Kill_Pig-air"},
         {"Airship", AirshipDeathFromShotAudio},
         {"Shark", SharkDeathFromShotAudio, "Mission_Kill_Pig-sub"},

@@ -11,6 +11,8 @@ class BossScript : public BaseEnemyScript {
 public:
     /// A bomb has gone off. Only a boss that rams has a rush to break off.
     virtual void CancelRush() {}
+    /// The last pig of the wall that it hides behind is gone.
+    virtual void OnDefendersPatternDead() {}
     virtual void SetBalanceValues(int /*hp*/, int /*dmg*/, int /*rocketDmg*/) {}
 
     engine::Vec2 SpawnPos;

@@ -69,6 +69,7 @@ void EnemyScript::Die() {
 }
 
 void EnemyScript::PlayDeathAnimation() {
+    animator->SetBool("dead", true);
     switch (KilledByWeapon) {
         case WeaponId::kCrash:
         case WeaponId::kShieldRam: animator->SetBool("killed_by_crash", true); break;

@@ -40,10 +40,8 @@ void JumpingMine::StartDrowning() {
 }
 
 void JumpingMine::OnTriggerEnter(engine::Collider& other) {
-    if (other.Tag() != "PlayerProjectile" || !Running()) return;
-    auto* mine = Owner().Get<PlayerShotScript>();
-    mine->DetonateBomb(nullptr);
-    mine->DespawnSelf();
+    if (other.Tag() == "PlayerProjectile") Owner().Get<PlayerShotScript>()->DetonateBomb(nullptr);
+
 }
 
 }  // namespace game
