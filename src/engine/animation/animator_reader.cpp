@@ -140,7 +140,7 @@ private:
     }
 
     Definition::Amount ReadAmount(const Attribute& source) const {
-        if (!std::isalpha(static_cast<unsigned char>(source.value[0]))) return {source.Float()};
+        if (const unsigned char first = source.value[0]; !std::isalpha(first) && first != '_') return {source.Float()};
         return {.parameter = Known(source)};
     }
 

@@ -1,6 +1,5 @@
 #include "game/world/base_movement_modifier.h"
 
-
 namespace game {
 
 void BaseMovementModifier::Describe(engine::Type<BaseMovementModifier>& type) {

@@ -1,6 +1,5 @@
 #include "game/world/circle_move_modifier.h"
 
-
 namespace game {
 
 ENGINE_COMPONENT(CircleMoveModifier);

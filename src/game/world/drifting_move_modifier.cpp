@@ -1,6 +1,5 @@
 #include "game/world/drifting_move_modifier.h"
 
-
 namespace game {
 
 void DriftingMoveModifier::SetUp() {

@@ -1,5 +1,3 @@
-#include "game/world/enemy_script.h"
-
 #include <limits>
 
 #include "engine/animation/animator.h"
@@ -9,6 +7,7 @@
 #include "game/shell/pools_manager.h"
 #include "game/shell/sfx_manager.h"
 #include "game/shell/singletons.h"
+#include "game/world/enemy_script.h"
 #include "game/world/game_hud_script.h"
 #include "game/world/health_script.h"
 #include "game/world/move_enemy_script.h"

@@ -41,7 +41,6 @@ void JumpingMine::StartDrowning() {
 
 void JumpingMine::OnTriggerEnter(engine::Collider& other) {
     if (other.Tag() == "PlayerProjectile") Owner().Get<PlayerShotScript>()->DetonateBomb(nullptr);
-
 }
 
 }  // namespace game

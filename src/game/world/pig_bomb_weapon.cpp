@@ -20,7 +20,8 @@ void PigBombWeapon::Describe(engine::Type<PigBombWeapon>& type) {
 }
 
 void PigBombWeapon::SetDamage(float value) {
-    const PigBalance level = LocalData::FightMode == Fight::kAdventure ? PigBalance::OfAdventure() : PigBalance::OfHunt();
+    const PigBalance level =
+        LocalData::FightMode == Fight::kAdventure ? PigBalance::OfAdventure() : PigBalance::OfHunt();
     damage = static_cast<float>(level.bombsDmg) + std::max(0.f, value - static_cast<float>(level.dmg));
 }
 

@@ -1,6 +1,5 @@
 #include "game/world/simple_up_down_move_modifier.h"
 
-
 namespace game {
 
 ENGINE_COMPONENT(SimpleUpDownMoveModifier);

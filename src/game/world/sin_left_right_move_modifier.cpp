@@ -1,6 +1,5 @@
 #include "game/world/sin_left_right_move_modifier.h"
 
-
 namespace game {
 
 ENGINE_COMPONENT(SinLeftRightMoveModifier);

@@ -117,7 +117,8 @@ void WeaponScript::TryAttack() {
 bool WeaponScript::SparesBeginner() const {
     if (LocalData::FightMode != Fight::kAdventure || LevelCompleteMenu::CurrentAdvantureNum != 0) return false;
     const PlayerScript* ship = SpecialEffectsHelper::generator->Player;
-    return EnemyShotScript::haveEnemyShotInScene || !ship || 2 * damage >= static_cast<float>(ship->hpScript->CurrentHp());
+    return EnemyShotScript::haveEnemyShotInScene || !ship ||
+           2 * damage >= static_cast<float>(ship->hpScript->CurrentHp());
 }
 
 void WeaponScript::Attack() {
@@ -135,7 +136,8 @@ void WeaponScript::Attack() {
 }
 
 EnemyShotScript* WeaponScript::SpawnShot(Vec2 offset) {
-    auto* shot = PoolsManager::Spawn<EnemyShotScript>(bulletTemplate, Owner().Position() + offset, Owner().WorldRotation());
+    auto* shot =
+        PoolsManager::Spawn<EnemyShotScript>(bulletTemplate, Owner().Position() + offset, Owner().WorldRotation());
     if (!shot) return nullptr;
     shot->Owner().SetLocalScale(bulletScale);
     shot->damage = damage;
