@@ -1,0 +1,88 @@
+#include "game/battle/battle_test.h"
+#include "game/online/backend_communication_handler.h"
+#include "game/shell/pools_manager.h"
+
+namespace game {
+namespace {
+
+using FightTest = BattleTest;
+using Names = std::vector<std::string>;
+
+int PigsIn(const Names& patterns) {
+    size_t pigs = 0;
+    for (const std::string& name : patterns)
+        pigs += engine::Template(name).Instantiate()->Get<PigPatternScript>()->EnemiesInPattern.size();
+    return static_cast<int>(pigs);
+}
+
+TEST_F(FightTest, AHuntIsWonOnAutomaticFire) {
+    Play("ship boat 2 sniper torpedo\nset auto bool true\nfight hunt");
+    const engine::Ref<PlayerScript> ship = &Ship();
+    Play("until menu win 180");
+    EXPECT_EQ(LocalData::PigHuntsCount, 1);
+    EXPECT_GT(Counters().ScoreEarned, 0);
+    EXPECT_FLOAT_EQ(Counters().HpPercentLeft, ship->hpScript->HpPercent());
+    Play("wait 2");
+    EXPECT_FALSE(ship->Owner().Active());
+}
+
+TEST_F(FightTest, ASunkShipLosesWhateverHappensAfter) {
+    Play("fight hunt\nwait 3");
+    Sink(Ship());
+    Ship().StartWinAnimation();
+    Play("wait 1.9\nexpect menu loss off\nwait 0.2\nexpect menu loss on\nwait 3\nexpect menu win off");
+}
+
+TEST_F(FightTest, TheTutorialsPatternsReplaceTheFirstTwo) {
+    LocalData::QuickFightPatterns = Names{"location1_level1_pattern5", "location1_level1_pattern4", "location1_level1_pattern1"};
+    Play("set cannon_is_learned bool false\nfight hunt\nwait 1.1");
+    EXPECT_EQ(Driver().CurrentPatternScript->Owner().name, "tutorial_pattern1");
+    EXPECT_EQ(GameplayGenerator::EnemiesInLvlCount, PigsIn({"tutorial_pattern1", "tutorial_pattern2", "location1_level1_pattern1"}));
+}
+
+TEST_F(FightTest, AHuntOfUnknownPatternsEnds) {
+    LocalData::QuickFightPatterns = Names{"a_pattern_long_gone"};
+    Play("fight hunt\nuntil menu win 5");
+}
+
+TEST_F(FightTest, AWonDuelLeadsToTheNextAndLosingThatKeepsThePlace) {
+    Play("ship boat 8 cannon sniper harpoon torpedo\nset auto bool true\nfight league 3");
+    BackendCommunicationHandler& backend = *BackendCommunicationHandler::instance;
+    int place = LocalData::CurrentPlaceInLeague;
+    while (backend.RewardsInLeague().contains(place - 1)) --place;
+    LocalData::CurrentPlaceInLeague = LevelCompleteMenu::SessionStartPlaceInLeague = place;
+    const auto hpAbove = [&](int ourPlace) {
+        const ShipSetupData& record = backend.LeagueHighscorePlayers().at(ourPlace - 2);
+        return record.GetHull().GetHP() + record.GetHullBonusHp();
+    };
+    const int coins = LocalData::Coins;
+
+    OpenDuel();
+    EXPECT_EQ(Opponent().hpScript->hp, hpAbove(place));
+    Hurt(*Ship().hpScript, 100);
+    Await([] { return Opponent().Dead; });
+    EXPECT_EQ(LocalData::CurrentPlaceInLeague, place - 1);
+    Play("wait 4.1");
+    EXPECT_GE(LocalData::Coins, coins + 10);
+
+    OpenDuel();
+    EXPECT_EQ(Opponent().hpScript->CurrentHp(), hpAbove(place - 1));
+    EXPECT_EQ(Ship().hpScript->HpPercent(), 1);
+    Sink(Ship());
+    Play("until menu win 4");
+    EXPECT_EQ(LocalData::CurrentPlaceInLeague, place - 1);
+}
+
+TEST_F(FightTest, AWeakShipLosesItsDuel) {
+    Play("ship submarine 1\nfight league 8");
+    const int place = LocalData::CurrentPlaceInLeague;
+    Play("wait 10");
+    EXPECT_EQ(Ship().hpScript->HpPercent(), 1) << "the opponent waits for the first shot";
+    OpenDuel();
+    Play("until menu loss 90");
+    EXPECT_EQ(LocalData::CurrentPlaceInLeague, place);
+    EXPECT_EQ(LocalData::DeathsStreak, 1);
+}
+
+}  // namespace
+}  // namespace game
