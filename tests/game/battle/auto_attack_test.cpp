@@ -42,7 +42,8 @@ TEST_F(AutoAttackTest, PrefersTheFirstWeakPigInFrontOfTheWeapon) {
     const auto picks = [&](int weapon, float x) {
         std::set<long> indexes;
         for (int roll = 0; roll < 50; ++roll)
-            if (const BaseEnemyScript* pig = Auto::PickPig(weapon, x)) indexes.insert(std::lround(pig->Owner().Position().x));
+            if (const BaseEnemyScript* pig = Auto::PickPig(weapon, x))
+                indexes.insert(std::lround(pig->Owner().Position().x));
         return indexes;
     };
     using Picks = std::set<long>;

@@ -34,10 +34,12 @@ TEST_F(FightTest, ASunkShipLosesWhateverHappensAfter) {
 }
 
 TEST_F(FightTest, TheTutorialsPatternsReplaceTheFirstTwo) {
-    LocalData::QuickFightPatterns = Names{"location1_level1_pattern5", "location1_level1_pattern4", "location1_level1_pattern1"};
+    LocalData::QuickFightPatterns =
+        Names{"location1_level1_pattern5", "location1_level1_pattern4", "location1_level1_pattern1"};
     Play("set cannon_is_learned bool false\nfight hunt\nwait 1.1");
     EXPECT_EQ(Driver().CurrentPatternScript->Owner().name, "tutorial_pattern1");
-    EXPECT_EQ(GameplayGenerator::EnemiesInLvlCount, PigsIn({"tutorial_pattern1", "tutorial_pattern2", "location1_level1_pattern1"}));
+    EXPECT_EQ(GameplayGenerator::EnemiesInLvlCount,
+              PigsIn({"tutorial_pattern1", "tutorial_pattern2", "location1_level1_pattern1"}));
 }
 
 TEST_F(FightTest, AHuntOfUnknownPatternsEnds) {

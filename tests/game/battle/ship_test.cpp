@@ -18,9 +18,7 @@ TEST_F(ShipTest, ArmsOnlyTheSlotsThatTheHullHas) {
     LocalData::PlayerShipSetup.Edit([](ShipSetupData& ship) { ship.SetItemInSlot(2, ship.GetItemInSlot(0)); });
     Play("fight hunt");
 
-    const struct {
-        bool there, armed;
-    } slots[] = {{true, true}, {true, false}, {false, false}, {false, false}};
+    const struct { bool there, armed; } slots[] = {{true, true}, {true, false}, {false, false}, {false, false}};
     for (int i = 0; auto [there, armed] : slots) {
         const CatSlotScript& slot = Ship().GetSlotByIndex(i++);
         EXPECT_EQ(slot.Owner().Active(), there) << slot.Owner().name;
@@ -38,12 +36,16 @@ TEST_F(ShipTest, ShowsItsDamageAndHeals) {
     const struct {
         float share;
         bool cracked, patched, burning;
-    } cases[] = {{0.81f, false, false, false}, {0.79f, true, false, false}, {0.54f, true, true, false},
-                 {0.34f, true, true, true},    {0.9f, false, false, false}};
+    } cases[] = {{0.81f, false, false, false},
+                 {0.79f, true, false, false},
+                 {0.54f, true, true, false},
+                 {0.34f, true, true, true},
+                 {0.9f, false, false, false}};
     for (auto [share, cracked, patched, burning] : cases) {
         Hurt(hull, (hull.HpPercent() - share) * hull.hp);
         pilot.Wait(0.25f);
-        EXPECT_EQ(std::tuple(Shows("Damage80"), Shows("Damage50"), Shows("Damage30")), std::tuple(cracked, patched, burning))
+        EXPECT_EQ(std::tuple(Shows("Damage80"), Shows("Damage50"), Shows("Damage30")),
+                  std::tuple(cracked, patched, burning))
             << share;
         EXPECT_NEAR(cloth.Size().y / fullCloth, share, 0.001f);
         EXPECT_EQ(Ship().Owner().Find("HpText")->Get<engine::Label>()->Markup(), std::to_string(hull.CurrentHp()));
@@ -105,7 +107,8 @@ TEST_F(ShipTest, APreviewCanBeRebuiltAndShowsTheRightCaptain) {
 
     const struct {
         bool own, chosen, subscribed, rare;
-    } cases[] = {{true, false, true, false}, {true, true, false, true}, {false, true, false, false}, {false, false, true, true}};
+    } cases[] = {
+        {true, false, true, false}, {true, true, false, true}, {false, true, false, false}, {false, false, true, true}};
     for (auto [own, chosen, subscribed, rare] : cases) {
         LocalData::CapVipSkin = chosen;
         record.Sub = subscribed;
