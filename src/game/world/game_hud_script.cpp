@@ -71,6 +71,12 @@ void GameHUDScript::ShowButtons(float delay) {
 void GameHUDScript::ActivateControls() { ShowButtons(-1); }
 
 void GameHUDScript::DeactivateControls() {
+    // The fight has ended before the lesson: without its button, the game would stand still for good.
+    if (inAutoFightTutorial) {
+        CloseAutoFightTutorial();
+        Hub().StopTimeSlowing();
+        SpecialEffectsHelper::SlowMotion(1);
+    }
     Cancel("ShowPauseBtnAfterDelay");
     PauseButton->interactable = false;
     SetButtonsVisible(false);
@@ -144,13 +150,18 @@ void GameHUDScript::ShowAutoFightTutorial() {
 }
 
 void GameHUDScript::FinishAutoFightTutorial() {
-    TutorialBlackout& overlay = *Hub().EscHandler()->TutorBlackout;
-    overlay.Hide();
-    overlay.HideCurrentTultip();
+    CloseAutoFightTutorial();
     PauseButton->interactable = true;
     Ship().EnableTouch(false);
     Hub().RestoreTimeScale(1);
     LocalData::AutoFightTutorComplete = true;
+}
+
+void GameHUDScript::CloseAutoFightTutorial() {
+    Cancel("ShowAutoFightTutorial");
+    TutorialBlackout& overlay = *Hub().EscHandler()->TutorBlackout;
+    overlay.Hide();
+    overlay.HideCurrentTultip();
     inAutoFightTutorial = false;
     EscHandler::BackBtnBlocked = false;
 }

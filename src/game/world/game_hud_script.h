@@ -42,6 +42,7 @@ private:
     void ShowPigsProgress(float share);
     void ShowAutoFightTutorial();
     void FinishAutoFightTutorial();
+    void CloseAutoFightTutorial();
 
     engine::Ref<engine::Button> PauseButton, autoFightBtn;
     engine::Ref<engine::Label> autoFightBtnTxt, batteriesCounter;
