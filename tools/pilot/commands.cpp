@@ -5,6 +5,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "pilot/fights.h"
+#include "game/shell/dialogs_menu.h"
+#include "game/shell/esc_handler.h"
+#include "game/shell/tutorial_blackout.h"
 #include "pilot/pilot.h"
 #include "pilot/saved_commands.h"
 #include "pilot/screen.h"
@@ -57,6 +60,48 @@ void UntilMenu(Pilot& pilot, const Arguments& arguments) {
     pilot.Wait(kShowAnimation);
 }
 
+Hand AwaitHand(Pilot& pilot, bool dragging) {
+    constexpr float kSettling = 0.5f;  // seconds; what it points at may still be sliding in
+    const auto shown = [&] {
+        const std::optional<Hand> hand = HandPlace();
+        return hand && hand->dragTo.has_value() == dragging;
+    };
+    Until(pilot, shown, kDefaultPatience);
+    pilot.Wait(kSettling);
+    return HandPlace().value();
+}
+
+void DragAsShown(Pilot& pilot, const Arguments&) {
+    const Hand hand = AwaitHand(pilot, true);
+    pilot.Drag(hand.touch, *hand.dragTo);
+}
+
+/// Waits for a dialog, taps through it, and waits until the screen that follows it has been brought on.
+void ReadDialog(Pilot& pilot, const Arguments&) {
+    constexpr int kMostTaps = 40;
+    constexpr float kBetweenTaps = 0.25f, kClosing = 0.4f;  // seconds
+    const auto open = [] { return MenuIsVisible("dialog"); };
+    Until(pilot, open, kDefaultPatience);
+    for (int taps = 0; open(); ++taps) {
+        if (taps == kMostTaps) throw std::runtime_error("the dialog does not end: " + DescribeScreen());
+        pilot.Wait(kBetweenTaps);
+        pilot.Tap(engine::Screen::size / 2);
+    }
+    pilot.Wait(kClosing);
+}
+
+game::EscHandler& Menus() { return *engine::Scenes::Get().NewestRoot().GetInChildren<game::EscHandler>(); }
+
+void ShowTip(Pilot&, const Arguments& arguments) {
+    constexpr int kCutoutSize = 500;
+    game::TutorialBlackout& overlay = *Menus().TutorBlackout;
+    overlay.ShowTultip(arguments[0]);
+    if (arguments.Count() < 3) return;
+    overlay.SetCutoutOverUiObj(Point(arguments, 1), kCutoutSize);
+    overlay.SetTutorialHand(Point(arguments, 1));
+    overlay.Show(false);
+}
+
 void ExpectMenu(Pilot&, const Arguments& arguments) {
     if (MenuIsVisible(arguments[0]) != arguments.Switch(1)) throw std::runtime_error(DescribeScreen());
 }
@@ -71,6 +116,8 @@ const std::vector<Command>& Commands() {
         {"scene NAME", StartIn, false},
         {"include SCRIPT", Include, false},
         {"spawn TEMPLATE [X] [Y]", Spawn},
+        {"show dialog PLACE", [](Pilot&, A a) { Menus().dialogsMenu->ShowMapDialog(a[0]); }},
+        {"show tip ID [X] [Y]", ShowTip},
         {"fight league|hunt|adventure [LEVEL]", FightCommand, false},
         {"fire DEGREES", [](Pilot& p, A a) { FireCaptain(p, a.Number(0)); }},
 
@@ -80,6 +127,9 @@ const std::vector<Command>& Commands() {
         {"open menu ID", [](Pilot&, A a) { OpenMenu(a[0]); }},
         {"until scene NAME [SECONDS]", UntilScene},
 
+        {"tap hand", [](Pilot& p, A) { p.Tap(AwaitHand(p, false).touch); }},
+        {"drag hand", DragAsShown},
+        {"read dialog", ReadDialog},
         {"tap NAME", [](Pilot& p, A a) { p.Tap(TouchPlaceOf(a[0])); }},
         {"tap X Y", [](Pilot& p, A a) { p.Tap(Point(a, 0)); }},
         {"drag NAME NAME", [](Pilot& p, A a) { p.Drag(TouchPlaceOf(a[0]), PlaceOf(a[1])); }},

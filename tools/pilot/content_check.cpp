@@ -10,6 +10,7 @@
 #include "engine/scene/templates.h"
 #include "engine/text/text_check.h"
 #include "game/online/backend_communication_handler.h"
+#include "game/shell/dialogs_menu.h"
 #include "game/state/advanture_data.h"
 #include "game/state/inventory_script.h"
 #include "game/state/pig_hunt_data.h"
@@ -60,6 +61,7 @@ bool CheckContent() {
         if (faults.emplace(message).second) fmt::print(stderr, "{}\n", message);
     });
     Guarded(CheckData);
+    Guarded(game::DialogsMenu::LoadDialogs);
     Guarded(game::InventoryScript::LoadUpgradeData);
     CheckLevels();
     Guarded(CheckAllLanguages);

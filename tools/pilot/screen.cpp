@@ -10,6 +10,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/geometry.h"
 #include "game/shell/base_ui_menu.h"
+#include "engine/render/camera.h"
+#include "game/shell/connect_tutorial_hand.h"
+#include "game/shell/tutorial_blackout.h"
 #include "pilot/targets.h"
 
 namespace pilot {
@@ -17,6 +20,11 @@ namespace {
 
 using namespace engine;
 using Json = nlohmann::ordered_json;
+
+template <class T>
+bool Has(const Object& object) {
+    return object.Get<T>() != nullptr;
+}
 
 template <class T>
 std::vector<Object*> ShownWith() {
@@ -32,6 +40,8 @@ Json Entry(const Object& object, const Label* label) {
             {"w", RoundToInt(area.Size().x)},
             {"h", RoundToInt(area.Size().y)}};
 }
+
+Json Entry(Vec2 pixel) { return {{"x", RoundToInt(pixel.x)}, {"y", RoundToInt(Screen::size.y - pixel.y)}}; }
 
 bool IsLiveButton(const Object& object) {
     const Button* button = object.Get<Button>();
@@ -64,9 +74,13 @@ bool IsShown(const Object& object) {
            Rect{{}, Screen::size}.Contains(ScreenAreaOf(object).Center());
 }
 
-std::optional<Vec2> HandPlace() {
-    for (const char* name : {"PressTutorialHand", "ConnectTutorialHand"})
-        if (const Object* hand = Scenes::Get().Find(name)) return LocalToScreen(*hand);
+std::optional<Hand> HandPlace() {
+    for (const Object* object : Scenes::Get().FindAll(Has<game::TutorialBlackout>))
+        if (const Object* hand = object->Get<game::TutorialBlackout>()->CurrentHand(); hand && IsShown(*hand))
+            return Hand{LocalToScreen(*hand), std::nullopt};
+    for (const Object* object : Scenes::Get().FindAll(Has<game::ConnectTutorialHand>))
+        if (const auto& gesture = object->Get<game::ConnectTutorialHand>()->ShownGesture())
+            return Hand{Camera::Main()->WorldToScreen(gesture->from), Camera::Main()->WorldToScreen(gesture->to)};
     return std::nullopt;
 }
 
@@ -76,8 +90,10 @@ std::string DescribeScreen() {
         if (IsShown(*object) && Reachable(*object)) buttons.push_back(Entry(*object, object->GetInChildren<Label>()));
     for (const Object* object : ShownWith<Label>())
         if (const Label* label = object->Get<Label>(); !label->Markup().empty()) texts.push_back(Entry(*object, label));
-    if (const std::optional<Vec2> place = HandPlace())
-        hand = {{"x", RoundToInt(place->x)}, {"y", RoundToInt(Screen::size.y - place->y)}};
+    if (const std::optional<Hand> place = HandPlace()) {
+        hand = Entry(place->touch);
+        if (place->dragTo) hand["to"] = Entry(*place->dragTo);
+    }
 
     const Json screen = {{"scene", Scenes::Get().NewestRoot().name},
                          {"menus", VisibleMenus()},

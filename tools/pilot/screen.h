@@ -23,8 +23,15 @@ void OpenMenu(std::string_view id);
 /// Active, not faded out, not shrunk to nothing, and on the screen.
 bool IsShown(const engine::Object& object);
 
-/// Where a tutorial's hand points, if one is out.
-std::optional<engine::Vec2> HandPlace();
+/// What a tutorial's hand asks for.
+struct Hand {
+    engine::Vec2 touch;
+    /// Empty for a tap.
+    std::optional<engine::Vec2> dragTo;
+};
+
+/// Empty while no hand is on the screen.
+std::optional<Hand> HandPlace();
 
 /// One line of JSON, with positions from the top left.
 std::string DescribeScreen();

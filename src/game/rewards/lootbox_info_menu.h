@@ -7,6 +7,8 @@ namespace game {
 /// Incomplete.
 class LootboxInfoMenu : public BaseUIMenu {
 public:
+    void ShowSpeedupTutorial() {}
+
     inline static bool TimerDecreaseSequenceInProgress = false;
 };
 

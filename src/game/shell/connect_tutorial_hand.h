@@ -8,6 +8,7 @@
 
 namespace engine {
 class Sprite;
+class TrailRenderer;
 }  // namespace engine
 
 namespace game {
@@ -35,6 +36,20 @@ public:
     const std::optional<Gesture>& ShownGesture() const { return gesture; }
 
 private:
+    void OnCreate() override;
+    void OnDisable() override { Stop(); }
+
+    /// `dip` is a point to pass on the way.
+    void Demonstrate(engine::Vec2 endPosition, std::optional<engine::Vec2> dip);
+    void Stop();
+    void LoopStart();
+    void LoopEnd();
+    void DespawnSelf();
+
+    engine::Picture pressedHand, notPressedHand;
+    engine::Ref<engine::Sprite> sprite;
+    engine::Ref<engine::TrailRenderer> trail;
+    engine::Tween sequence2, farewell;
     std::optional<Gesture> gesture;
 };
 

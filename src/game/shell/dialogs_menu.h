@@ -20,8 +20,8 @@ public:
         bool isLeft = false;
         /// Which portrait of that side speaks.
         int memberIndex = 0;
-        /// The speaker's face.
-        std::string mood;
+        /// The speaker's face, as the portraits' animator counts them.
+        int mood = 0;
     };
     using Dialog = std::vector<DialogLine>;
     using Dialogs = std::map<std::string, Dialog>;
@@ -66,11 +66,13 @@ private:
     enum class FightMoment { Start, End };
 
     static std::string FightPlace(FightMoment moment);
+    static bool IsPending(const Dialogs& family, const std::string& place);
 
     void ShowFightDialog(FightMoment moment);
     void ShowDialogAfterDeley(const std::string& place, const Dialog& dialog, float deley);
     void ShowLine(const DialogLine& line);
     engine::Routine EnableProceedBtn(float deley);
+    void SetProceedAllowed(bool allowed);
     void ContinueOnMap();
     void ContinueFight();
 

@@ -7,6 +7,8 @@
 #include "game/modes/versus_announcement_screen.h"
 #include "game/rewards/drop_preview_menu.h"
 #include "game/shell/input_nickname_menu.h"
+#include "game/shell/dialogs_menu.h"
+#include "game/shell/tutorial_blackout.h"
 #include "game/shell/loading_transition.h"
 #include "game/shell/ui_top_panel.h"
 #include "game/state/local_data.h"
@@ -27,6 +29,8 @@ void EscHandler::Describe(engine::Type<EscHandler>& type) {
     type.Field("failedMenu", &EscHandler::failedMenu);
     type.Field("dropMenu", &EscHandler::dropMenu);
     type.Field("inputNickMenu", &EscHandler::inputNickMenu);
+    type.Field("TutorBlackout", &EscHandler::TutorBlackout);
+    type.Field("dialogsMenu", &EscHandler::dialogsMenu);
     type.Field("gameScreen", &EscHandler::gameScreen);
     type.Field("pauseMenu", &EscHandler::pauseMenu);
     type.Field("versusAnnounce", &EscHandler::versusAnnounce);

@@ -3,6 +3,7 @@
 #include "engine/core/host.h"
 #include "engine/scene/scenes.h"
 #include "game/online/cloud_saves_handler.h"
+#include "game/shell/dialogs_menu.h"
 #include "game/shell/loading_transition.h"
 #include "game/shell/persistent.h"
 #include "game/shell/pools_manager.h"
@@ -40,6 +41,7 @@ void SceneOrderHandler::OnCreate() {
     engine::SetLogEnabled(false);
     engine::Host::framesPerSecond = 60;
     engine::Host::keepScreenAwake = true;
+    DialogsMenu::LoadDialogs();
     HandleFirstRun();
     CloudSavesHandler::RunExistCheck = LocalData::NeedCloudSaveCheck;
 }

@@ -22,7 +22,7 @@ public:
     static void Describe(engine::Type<TutorialBlackout>& type);
 
     /// A whole tutorial step: shows the overlay with a round cut-out over `target`, which may be on a canvas or in the
-    /// world, and the paw on it.
+    /// world, and the paw on it. Both keep up with the target while its screen slides in.
     void PointAt(const engine::Object& target, int cutoutSize, engine::Vec2 handScale = kFromBelowRight,
                  engine::Vec2 handOffset = {});
     /// Leaves the tooltip on screen.
@@ -45,6 +45,9 @@ public:
     void HullFuseShowNextPhaseHint();
 
 private:
+    void OnLateUpdate() override { FollowTarget(); }
+    void FollowTarget();
+
     std::vector<engine::Ref<engine::Object>> cutoutRect;
     engine::Ref<engine::Object> squareCutoutRect, tutorHandsContainer;
     std::vector<engine::Ref<BaseUIMenu>> tutorTultips;
@@ -52,6 +55,9 @@ private:
 
     engine::Ref<BaseUIMenu> currentTip;
     engine::Ref<engine::Object> currentHand;
+    /// What `PointAt` was given.
+    engine::Ref<const engine::Object> pointedAt;
+    engine::Vec2 pointingOffset;
 };
 
 }  // namespace game
