@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/host.h"
+#include "engine/render/camera.h"
 #include "engine/render/fade.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/geometry.h"
 #include "game/shell/base_ui_menu.h"
-#include "engine/render/camera.h"
 #include "game/shell/connect_tutorial_hand.h"
 #include "game/shell/tutorial_blackout.h"
 #include "pilot/targets.h"

@@ -6,10 +6,10 @@
 #include "game/modes/pause_menu_script.h"
 #include "game/modes/versus_announcement_screen.h"
 #include "game/rewards/drop_preview_menu.h"
-#include "game/shell/input_nickname_menu.h"
 #include "game/shell/dialogs_menu.h"
-#include "game/shell/tutorial_blackout.h"
+#include "game/shell/input_nickname_menu.h"
 #include "game/shell/loading_transition.h"
+#include "game/shell/tutorial_blackout.h"
 #include "game/shell/ui_top_panel.h"
 #include "game/state/local_data.h"
 
