@@ -37,6 +37,11 @@ void EscHandler::Describe(engine::Type<EscHandler>& type) {
     type.Method("BackByStack", &EscHandler::BackByStack);
 }
 
+void EscHandler::OnCreate() {
+    // A battle opens with its root already shown, and the back key must work from the start.
+    if (gameScreen) menuStack = {gameScreen};
+}
+
 void EscHandler::OnUpdate() {
     if (engine::Input::BackPressed() && Top() && !Top()->HardBackButtonBlocked && BackKeyAllowed()) BackByStack();
 }

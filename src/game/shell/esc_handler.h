@@ -62,6 +62,7 @@ protected:
     void ShowTopPanelFor(const BaseUIMenu& menu);
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
 
     std::vector<engine::Ref<BaseUIMenu>> menuStack;
