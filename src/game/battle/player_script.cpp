@@ -4,7 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/rect_transform.h"
+#include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "game/battle/cat_slot_script.h"
 #include "game/battle/gameplay_generator.h"
@@ -67,7 +67,6 @@ void PlayerScript::OnFilled() {
     autoAttackScript = Owner().Get<PlayerAutoAttackScript>();
     pigSpawner = Owner().Get<AllyPigSpawner>();
     hpScript = hullCollider->Owner().Get<HealthScript>();
-    hpFlagHeight = hpFlag->Size().y;
     if (CatSlots.size() != kShipSlotCount) throw std::invalid_argument("a ship has four weapon slots");
 }
 

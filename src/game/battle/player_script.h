@@ -13,6 +13,7 @@ namespace engine {
 class Animator;
 class Label;
 class LineRenderer;
+class Sprite;
 }  // namespace engine
 
 namespace game {
@@ -161,7 +162,6 @@ private:
     void ArmShield(const ShipSetupData& ship);
 
     void AdjustDamageEffects();
-    void ShowHpOnSail(float share);
     void CloseIlluminator();
     void PlayRandomExplosionForDeath();
 
@@ -182,9 +182,8 @@ private:
     engine::Ref<engine::Collider> hullCollider;
     /// Turned about on a mirrored ship, so that its number reads the right way.
     engine::Ref<engine::Object> sail;
-    /// A window on the sail's full cloth, as high as the share of health left.
-    engine::Ref<engine::RectTransform> hpFlag;
-    float hpFlagHeight = 1;
+    /// The sail's coloured cloth, filled to the share of health left.
+    engine::Ref<engine::Sprite> hpFlag;
     engine::Ref<engine::Label> hpText;
     std::vector<DamageLook> damageLooks;
     std::vector<engine::Ref<RareItemDetailScript>> rareDetails;
@@ -193,7 +192,7 @@ private:
     engine::Ref<engine::Object> blackHoleForPiastres;
 
     int hullHp = 0;
-    float currentHpPercent = 1, tmpHpPercent = 1;  // the true share, and the one on the sail
+    float currentHpPercent = 1;
     engine::Tween hpEasing;
 
     engine::Ref<PlayerScript> opponentPlayerScript;

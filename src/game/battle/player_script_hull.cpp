@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/rect_transform.h"
+#include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "game/battle/base_weapon_script.h"
 #include "game/battle/cat_slot_script.h"
@@ -41,7 +41,7 @@ void PlayerScript::HealBackToMaxHp() {
     currentHpPercent = 1;
     AdjustDamageEffects();
     hpEasing.Kill();
-    ShowHpOnSail(1);
+    hpFlag->fill = 1;
 }
 
 void PlayerScript::HpChanged() {
@@ -50,14 +50,10 @@ void PlayerScript::HpChanged() {
     currentHpPercent = hpScript->HpPercent();
     AdjustDamageEffects();
 
-    const auto show = [this, from = tmpHpPercent](float t) { ShowHpOnSail(engine::Lerp(from, currentHpPercent, t)); };
     hpEasing.Kill();
-    hpEasing = engine::TweenProgress(*this, kHpChangeTime, show).With(engine::Ease::Linear).RealTime();
-}
-
-void PlayerScript::ShowHpOnSail(float share) {
-    tmpHpPercent = share;
-    hpFlag->SetSize({hpFlag->Size().x, hpFlagHeight * share});
+    hpEasing = engine::TweenField(*hpFlag, hpFlag->fill, currentHpPercent, kHpChangeTime)
+                   .With(engine::Ease::Linear)
+                   .RealTime();
 }
 
 void PlayerScript::AdjustDamageEffects() {

@@ -1,5 +1,5 @@
 #include "engine/physics/collider.h"
-#include "engine/scene/rect_transform.h"
+#include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "game/battle/battle_test.h"
 #include "game/battle/duel_reward.h"
@@ -30,8 +30,7 @@ TEST_F(ShipTest, ArmsOnlyTheSlotsThatTheHullHas) {
 TEST_F(ShipTest, ShowsItsDamageAndHeals) {
     Play("fight hunt");
     HealthScript& hull = *Ship().hpScript;
-    const engine::RectTransform& cloth = *Ship().Owner().Find("Sail/Health")->Frame();
-    const float fullCloth = cloth.Size().y;
+    const engine::Sprite& cloth = *Ship().Owner().Find("Sail/Health")->Get<engine::Sprite>();
 
     const struct {
         float share;
@@ -47,7 +46,7 @@ TEST_F(ShipTest, ShowsItsDamageAndHeals) {
         EXPECT_EQ(std::tuple(Shows("Damage80"), Shows("Damage50"), Shows("Damage30")),
                   std::tuple(cracked, patched, burning))
             << share;
-        EXPECT_NEAR(cloth.Size().y / fullCloth, share, 0.001f);
+        EXPECT_NEAR(cloth.fill, share, 0.001f);
         EXPECT_EQ(Ship().Owner().Find("HpText")->Get<engine::Label>()->Markup(), std::to_string(hull.CurrentHp()));
     }
 }
