@@ -116,7 +116,8 @@ void WeaponScript::TryAttack() {
 /// In the first adventure the pigs fire one at a time, and never a shot that could sink the ship.
 bool WeaponScript::SparesBeginner() const {
     if (LocalData::FightMode != Fight::kAdventure || LevelCompleteMenu::CurrentAdvantureNum != 0) return false;
-    const PlayerScript* ship = SpecialEffectsHelper::generator->Player;
+    const GameplayGenerator* driver = SpecialEffectsHelper::generator;
+    const PlayerScript* ship = driver ? driver->Player.Get() : nullptr;
     return EnemyShotScript::haveEnemyShotInScene || !ship ||
            2 * damage >= static_cast<float>(ship->hpScript->CurrentHp());
 }
