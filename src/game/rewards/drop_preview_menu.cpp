@@ -19,6 +19,12 @@ bool DuelsGoOn() {
 
 ENGINE_COMPONENT(DropPreviewMenu);
 
+void DropPreviewMenu::Describe(engine::Type<DropPreviewMenu>& type) { type.Extends<BaseUIMenu>(); }
+void DropPreviewMenu::SetCurrencyDrop(int, int, int, int, bool) {}
+void DropPreviewMenu::AddItem(DropPreviewItem&) {}
+void DropPreviewMenu::Hide() {}
+void DropPreviewMenu::BeforeDeactivateSelf() {}
+
 void DropPreviewMenu::Show(bool) {
     if (!std::exchange(InBattleReward, false)) return;
     if (DuelsGoOn())

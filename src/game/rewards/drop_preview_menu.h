@@ -1,23 +1,85 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
+#include "game/rewards/currency.h"
 #include "game/shell/base_ui_menu.h"
+
+namespace engine {
+class Label;
+class ScrollView;
+}  // namespace engine
 
 namespace game {
 
 class DropPreviewItem;
+class UiTopPanel;
+struct InventoryItem;
+struct Lootbox;
 
-/// Incomplete.
+/// The reward screen. It presents, page by page, what its caller has already credited, and on closing it brings on
+/// whatever comes next. A caller queues cards and currencies, raises the routing flag it needs, and shows it.
 class DropPreviewMenu : public BaseUIMenu {
 public:
-    static void Describe(engine::Type<DropPreviewMenu>& type) { type.Extends<BaseUIMenu>(); }
+    static void Describe(engine::Type<DropPreviewMenu>& type);
 
-    /// Having nothing to show, it goes straight on to the next duel or to the results.
+    /// With `mayDouble` the screen credits the coins and rubies a second time as it presents them.
+    void SetCurrencyDrop(int piastre, int ruby, int mana, int batteries, bool mayDouble);
+    /// Queues a card that is spawned and filled.
+    void AddItem(DropPreviewItem& item);
+    // These spawn, fill and queue a card, and do nothing when the pool is dry.
+    void AddCard(const InventoryItem& item, bool lvlUpBox = false);
+    void AddCard(const Lootbox& lootbox);
+    void AddCard(std::string_view unlockName);
+
+    /// With nothing queued it closes again and routes on.
     void Show(bool goingBack) override;
-    void SetCurrencyDrop(int /*piastre*/, int /*ruby*/, int /*mana*/, int /*batteries*/, bool /*canDouble*/) {}
-    void AddItem(DropPreviewItem& /*item*/) {}
+    /// After a lost fight.
+    void ShowDark();
+    void ShowUnlock();
+    void ShowPigUnlock();
+    void ShowUpgrade();
+    void Hide() override;
+    void BeforeDeactivateSelf() override;
 
+    void SkipPresentationAnimation() { skipCurrentItemPresentation = true; }
+    void TakeDrop();
+
+    // Where closing leads. It clears the flag that it acts on.
+    inline static bool InLvlUpSequence = false;
+    inline static bool InHarborStartupSequence = false;
     /// The reward is that of a duel, and the battle goes on after it.
     inline static bool InBattleReward = false;
+    inline static bool OfferAddItemForAd = false;
+
+private:
+    void ShowAsNews(std::string_view titleKey);
+    void ShowNextPage();
+    void AddCurrencyCard(Currency currency, int& queued);
+    void LayOnStrip(DropPreviewItem& card);
+    engine::Routine PresentPage();
+    void SetTakeButtonShown(bool shown);
+    void Close();
+    void RouteInMainMenu();
+    void RouteInBattle();
+
+    engine::Ref<engine::Label> title, okBtnText;
+    std::vector<engine::Ref<DropPreviewItem>> visibleItems, itemsToShowNext;
+    engine::Ref<engine::Object> scrollContent;
+    engine::Ref<engine::ScrollView> scroll;
+    bool onMapScene = false;
+    engine::Ref<UiTopPanel> topPanel;
+    engine::Ref<engine::Button> takeDropBtn;
+
+    /// The page on screen is the last.
+    bool allDropTaken = false;
+    /// Still to be shown, if above 0.
+    int dropRuby = 0, dropMana = 0, dropPiastre = 0, dropBatteries = 0;
+    bool canDouble = false;
+    bool skipCurrentItemPresentation = false;
+    /// Lasts for the rest of the scene.
+    bool afterDefeat = false;
 };
 
 }  // namespace game

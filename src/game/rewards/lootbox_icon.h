@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+class LootboxIconUpgradeDetail;
+
+/// The picture of one kind of box.
+class LootboxIcon : public engine::Component {
+public:
+    static void Describe(engine::Type<LootboxIcon>& type);
+
+    void ShowLevel(int lvl);
+
+private:
+    std::vector<engine::Ref<LootboxIconUpgradeDetail>> UpgradeDetails;
+};
+
+}  // namespace game
