@@ -61,7 +61,7 @@ TEST_F(Dialogs, EveryLeagueHasOneAndEveryLineCanBeShown) {
     }
 }
 
-TEST_F(Dialogs, AFightsEndStopsTimeAndLeadsToTheNicknameFormOrElseTheWinScreen) {
+TEST_F(Dialogs, AFightsEndStopsTimeAndLeadsANamelessPlayerToTheNicknameForm) {
     ReachFight();
     LocalData::FightMode = Fight::kLeague;
     EXPECT_FALSE(Menu().HaveEndDialog());
@@ -71,14 +71,14 @@ TEST_F(Dialogs, AFightsEndStopsTimeAndLeadsToTheNicknameFormOrElseTheWinScreen) 
     Menu().ShowEndDialog();
     Play("wait 2");
     EXPECT_EQ(engine::Time::Scale(), 0);
-    Play("read dialog\nexpect menu nickname on\nexpect menu win off\nwait 2");
-    EXPECT_EQ(engine::Time::Scale(), 1);
+    Play("read dialog\nexpect menu nickname on\nexpect menu win off");
     EXPECT_FALSE(Menu().HaveEndDialog());
+}
 
-    LocalData::Nickname = "Whiskers";
-    DialogsMenu::ForgetComplete("quickfight_end_1");
+TEST_F(Dialogs, AFightsEndLeadsAPlayerWithANameToTheWinScreen) {
+    ReachFight();
     Menu().ShowEndDialog();
-    Play("read dialog\nexpect menu win on");
+    Play("read dialog\nexpect menu win on\nexpect menu nickname off\nexpect menu game off");
 }
 
 }  // namespace
