@@ -18,7 +18,8 @@ constexpr float kMinFiringAngle = 10;
 
 void MoveEnemyTorpedoScript::StartMovement(const Object* target) {
     const Vec2 way = target ? target->Position() - Owner().Position() : kBlindWay;
-    firingAngle = std::max(Owner().Angle() - 180 + kExtraDive, kMinFiringAngle);
+    // A tube that faces right runs shallow, even when it dips and its angle reads close to 360.
+    firingAngle = std::max(Facing() < 0 ? Owner().Angle() - 180 + kExtraDive : 0, kMinFiringAngle);
     Launch(std::abs(way.x) + kOvershoot - way.y, -1, std::numeric_limits<float>::max());
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/world/enemy_shot_script.h"
 #include "game/world/pig_test.h"
 
 using namespace game;
@@ -55,6 +56,23 @@ TEST_F(AllyPigs, GunnersShootEnemyPigsAndLeaveTheShipAlone) {
     pilot.Wait(6);
     EXPECT_GE(std::ranges::count_if(Pigs(), [](EnemyScript* pig) { return pig->hpScript->HpPercent() < 1; }), 3);
     EXPECT_EQ(ShipHp(), before);
+}
+
+TEST_F(AllyPigs, ASharksTorpedoRunsAheadHoweverItsCraftIsTilted) {
+    Begin();
+    Place("Rammer", {9, -0.5f});
+    for (const float tilt : {-6.f, 6.f}) {
+        auto& shark = *PoolsManager::Spawn<EnemyScript>("Shark", {-1, -1.5f}, {tilt});
+        shark.SetSpeed(0);
+        shark.ResetEnemy(false, true);
+        ASSERT_TRUE(pilot.WaitUntil([] { return InPlay("PigTorpedo") > 0; }));
+        engine::Object& torpedo = engine::Scenes::Get().Find<EnemyShotScript>()->Owner();
+        pilot.Wait(0.5f);
+        EXPECT_GT(torpedo.Position().x, 1.5f) << tilt;
+        EXPECT_GT(torpedo.Position().y, -2.6f) << tilt;
+        PoolsManager::Despawn(torpedo);
+        PoolsManager::Despawn(shark.Owner());
+    }
 }
 
 TEST_F(AllyPigs, ARammerChargesAndBothPigsGoDown) {

@@ -101,6 +101,12 @@ TEST_F(PigWeapons, ABomberDropsOneBombOnTheShip) {
     EXPECT_EQ(InPlay("LooseBomb"), 0);
 }
 
+TEST_F(PigWeapons, AMinerSendsOneMineUpIntoTheShip) {
+    Begin();
+    Place("SubMiner", {0, -2.6f}, R"(speed="1")");
+    EXPECT_EQ(CountHits(6), 1);
+}
+
 TEST_F(PigWeapons, AShotBombersBombFallsOnThePigBelow) {
     Begin();
     Send(R"(speed="0")", R"(<pig kind="Bomber" at="3 2.6" crashDmg="-40"/><pig kind="Rammer" at="3 -0.5"/>)");
