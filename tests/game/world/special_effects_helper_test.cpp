@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/particle_system.h"
+#include "game/battle/battle_test.h"
+#include "game/shell/music_controller_script.h"
+#include "game/shell/pools_manager.h"
+#include "game/shell/singletons.h"
+#include "support/played_sounds.h"
+
+namespace game {
+namespace {
+
+using engine::Time;
+using Hub = SpecialEffectsHelper;
+
+constexpr float kFrameAndABit = 0.04f;
+
+/// A duel that waits for its first shot, so that nothing happens by itself.
+class EffectsHub : public BattleTest {
+protected:
+    EffectsHub() {
+        Play("fight league");
+        Await([] { return Ship().ShootToStart; });
+        hub = Singletons::Get<Hub>();
+    }
+
+    Hub* hub = nullptr;
+};
+
+TEST_F(EffectsHub, SlowsToAStopOrACrawlAndBendsTheMusicOnTheWay) {
+    hub->SlowTimeScale(1, false);
+    Play("wait 0.5");
+    EXPECT_NEAR(Time::Scale(), 0.5f, kFrameAndABit);
+    EXPECT_EQ(MusicControllerScript::instance->levelMusic->Pitch(), Time::Scale());
+    Play("wait 0.55");
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Hub::SlowMotion(1);
+    hub->SlowTimeScale(2, true);
+    Play("wait 0.45");
+    EXPECT_EQ(Time::Scale(), 0.15f);
+    Play("wait 1");
+    EXPECT_EQ(Time::Scale(), 0.15f);
+}
+
+TEST_F(EffectsHub, ARestoreStartsFromAStandstillAndTheLatestRampWins) {
+    hub->SlowTimeScale(1, false);
+    Play("wait 0.2");
+    hub->RestoreTimeScale(1);
+    EXPECT_NEAR(Time::Scale(), 0, kFrameAndABit);
+    hub->StopTimeSlowing();
+    Play("wait 0.6");
+    EXPECT_NEAR(Time::Scale(), 0.6f, kFrameAndABit);
+
+    hub->SlowTimeScale(1, false);
+    Play("wait 0.3");
+    hub->StopTimeSlowing();
+    Play("wait 1");
+    EXPECT_NEAR(Time::Scale(), 0.3f, kFrameAndABit);
+}
+
+TEST_F(EffectsHub, ARampWaitsBehindThePauseMenu) {
+    OpenDuel();
+    Play("wait 1");
+    hub->RestoreTimeScale(1);
+    Play("wait 0.3\nback\nwait 2");
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("back\nwait 0.8");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(EffectsHub, ALessonsLastDigitSetsThePace) {
+    for (auto [lesson, scale] : {std::pair{7, 1.f}, {1009, 0.15f}, {6, 0.f}}) {
+        Hub::SlowMotion(1);
+        hub->ShowTutorial(lesson, {});
+        Play("wait 1.1");
+        EXPECT_EQ(Time::Scale(), scale) << "lesson " << lesson;
+    }
+}
+
+TEST_F(EffectsHub, EveryImpactShowsSoundsAndIsOverBeforeItGoesBack) {
+    const struct {
+        void (*play)(engine::Vec2);
+        const char *effect, *sound;
+    } impacts[] = {
+        {Hub::RocketHitExplosion, "RocketGroundHitEffect", "hit_rocket"},
+        {Hub::TorpedoHitExplosion, "TorpedoExposion", "hit_torpedo"},
+        {Hub::CannonHitExplosion, "CannonHit", "hit_cannon"},
+        {Hub::SniperHitExplosion, "SniperHit", "hit_sniper"},
+        {Hub::HarpoonHitExplosion, "HarpoonHit", "hit_harpoon"},
+        {Hub::HitExplosion, "HitEffect", ""},
+        {Hub::HitExplosionBig, "RocketHitEffect", "hit_rocket"},
+        {Hub::BulletHitEffect, "BulletHitEffect", ""},
+        {Hub::BossBarrelHitEffect, "BarrelBoom", "splash_."},
+        {Hub::BarellExplosion, "BarellExplosion", ""},
+        {Hub::CrashHit, "CrashEffect", ""},
+        {Hub::PlayWaterSplashEffect, "WaterSplash", "splash_."},
+    };
+    Play("wait 7");
+    PlayedSounds sounds;
+    for (const auto& [play, name, sound] : impacts) {
+        SCOPED_TRACE(name);
+        play({});
+        const std::vector<std::string> heard = sounds.Take();
+        EXPECT_THAT(heard.empty() ? "" : heard.front(), testing::MatchesRegex(sound));
+
+        const engine::Object* effect = engine::Scenes::Get().Find(name);
+        ASSERT_TRUE(effect);
+        const auto particles = [&] {
+            size_t count = 0;
+            for (auto* system : effect->GetAllInChildren<engine::ParticleSystem>()) count += system->Particles().size();
+            return count;
+        };
+        Play("wait 0.1");
+        EXPECT_GT(particles(), 0u);
+        Play("wait 0.88");
+        EXPECT_EQ(particles(), 0u);
+        Play("wait 0.1");
+        EXPECT_EQ(PoolsManager::Item(name)->spawnedCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace game
