@@ -1,6 +1,7 @@
 #include "game/modes/gameplay_screen_menu.h"
 
 #include "game/battle/player_script.h"
+#include "game/shell/esc_handler.h"
 #include "game/world/game_hud_script.h"
 
 namespace game {
@@ -10,6 +11,11 @@ ENGINE_COMPONENT(GameplayScreenMenu);
 void GameplayScreenMenu::Describe(engine::Type<GameplayScreenMenu>& type) {
     type.Extends<BaseUIMenu>();
     type.Field("gameHud", &GameplayScreenMenu::gameHud);
+}
+
+void GameplayScreenMenu::OnCreate() {
+    visible = true;
+    escHandler->AddMenuToStack(*this);
 }
 
 void GameplayScreenMenu::Show(bool goingBack) {

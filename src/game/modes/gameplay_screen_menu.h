@@ -18,7 +18,7 @@ public:
     inline static engine::Ref<PlayerScript> player;
 
 private:
-    void OnCreate() override { visible = true; }
+    void OnCreate() override;
 
     engine::Ref<GameHUDScript> gameHud;
 };

@@ -61,7 +61,7 @@ void GameHUDScript::Hide() {
 
 void GameHUDScript::ShowButtons(float delay) {
     visible = true;  // the next duel of a run follows a win, which hid it
-    PauseButton->interactable = true;
+    AllowPause(true);
     if (delay < 0)
         SetButtonsVisible(true);
     else
@@ -78,8 +78,13 @@ void GameHUDScript::DeactivateControls() {
         SpecialEffectsHelper::SlowMotion(1);
     }
     Cancel("ShowPauseBtnAfterDelay");
-    PauseButton->interactable = false;
+    AllowPause(false);
     SetButtonsVisible(false);
+}
+
+void GameHUDScript::AllowPause(bool allowed) {
+    PauseButton->interactable = allowed;
+    Hub().EscHandler()->gameScreen->HardBackButtonBlocked = !allowed;
 }
 
 void GameHUDScript::SetButtonsVisible(bool shown) {
@@ -134,24 +139,24 @@ void GameHUDScript::ShowFightMode() {
 void GameHUDScript::StartAutoFightTutorial(float deley) {
     EscHandler::BackBtnBlocked = true;
     inAutoFightTutorial = true;
-    PauseButton->interactable = false;
+    AllowPause(false);
     Call("ShowAutoFightTutorial", deley);
 }
 
 void GameHUDScript::ShowAutoFightTutorial() {
     constexpr int kCutoutSize = 500;
-    constexpr engine::Vec2 kHandOffset{60, 0};
+    constexpr engine::Vec2 kHandOffset{-60, 0};
     autoFightBtn->interactable = true;
     Hub().SlowTimeScale(1, false);
     TutorialBlackout& overlay = *Hub().EscHandler()->TutorBlackout;
-    overlay.PointAt(autoFightBtn->Owner(), kCutoutSize, TutorialBlackout::kFromAboveRight, kHandOffset);
+    overlay.PointAt(autoFightBtn->Owner(), kCutoutSize, TutorialBlackout::kFromAboveLeft, kHandOffset);
     overlay.ShowTultip("autofight_tip");
     Ship().DisableTouch(false);
 }
 
 void GameHUDScript::FinishAutoFightTutorial() {
     CloseAutoFightTutorial();
-    PauseButton->interactable = true;
+    AllowPause(true);
     Ship().EnableTouch(false);
     Hub().RestoreTimeScale(1);
     LocalData::AutoFightTutorComplete = true;

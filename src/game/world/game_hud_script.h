@@ -36,6 +36,8 @@ private:
     void OnCreate() override;
     engine::Clock CallClock() const override { return engine::Clock::Game; }
 
+    /// By the button and by the back key alike.
+    void AllowPause(bool allowed);
     void SetButtonsVisible(bool shown);
     void ShowPauseBtnAfterDelay() { SetButtonsVisible(true); }
     void ShowFightMode();

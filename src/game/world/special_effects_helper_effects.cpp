@@ -38,7 +38,8 @@ void SpecialEffectsHelper::CannonEffect(Vec2 position, bool isEnemy) {
 }
 
 void SpecialEffectsHelper::RifleShot(const Object& parent) {
-    SpawnEffect("SniperShotEffect", parent.Position(), parent.WorldRotation());
+    // An opponent's ship is mirrored by its scale, which a rotation does not show.
+    SpawnEffect("SniperShotEffect", parent.Position(), {parent.WorldMatrix().xAxis.Angle()});
 }
 
 void SpecialEffectsHelper::EnemyShotEffect(Vec2 position, Object& parent) {

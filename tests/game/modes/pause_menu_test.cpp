@@ -60,6 +60,13 @@ TEST_F(PauseMenu, ARestartIsAFreshFightThatCanBePausedAgain) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(PauseMenu, StaysShutBeforeADuelAndAfterIt) {
+    Play("fight league\nback\nexpect menu pause off");
+    OpenDuel();
+    Sink(Opponent());
+    Play("wait 1\nback\nexpect menu pause off");
+}
+
 TEST_F(PauseMenu, ARunThatHasClimbedEndsOnTheWinScreen) {
     PauseIn("league");
     LocalData::CurrentPlaceInLeague -= 1;

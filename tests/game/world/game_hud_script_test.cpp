@@ -68,12 +68,14 @@ TEST_F(Hud, AFightThatEndsDuringTheLessonStillReachesItsResults) {
     EXPECT_FALSE(EscHandler::BackBtnBlocked);
 }
 
-TEST_F(Hud, TheCaptainsLessonWaitsForTheDragThatItShows) {
+TEST_F(Hud, TheCaptainsLessonOutlastsAPauseAndEndsWithTheDragThatItShows) {
     LocalData::CapShotTutorCompletEventSent = false;
     Play("fight hunt");
     Await([] { return Time::Scale() == 0; });
     EXPECT_TRUE(LocalData::CapShotTutorStartEventSent);
-    Play("wait 3\ndrag hand\nwait 1.5");
+    Play("back\nuntil menu pause\nback\nwait 2");
+    EXPECT_EQ(Time::Scale(), 0);
+    Play("drag hand\nwait 1.5");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(LocalData::CapShotTutorCompletEventSent);
     EXPECT_FALSE(pilot::HandPlace());
