@@ -15,6 +15,7 @@ void LineRenderer::Describe(Type<LineRenderer>& type) {
     type.Field("points", &LineRenderer::points);
     type.Field("space", &LineRenderer::space);
     type.Field("dot", &LineRenderer::dot);
+    type.Field("dotRim", &LineRenderer::dotRim);
     type.Field("dotSpacing", &LineRenderer::dotSpacing);
     type.Field("dotOffset", &LineRenderer::dotOffset);
     DescribeRibbon(type, &LineRenderer::style);
@@ -55,8 +56,10 @@ void LineRenderer::DrawDots(const Painter& painter, std::span<const RibbonPoint>
         for (; progress <= to.progress; progress += step) {
             const Vec2 along = direction * (style.WidthAt(progress) / dot.Bounds().Size().y);
             const Vec2 at = Lerp(from.position, to.position, InverseLerp(from.progress, to.progress, progress));
-            painter.Within({along, {-along.y, along.x}, at})
-                .DrawPicture(dot, dot.Bounds(), style.ColorAt(progress) * color, {.additive = style.additive});
+            Painter atDot = painter.Within({along, {-along.y, along.x}, at});
+            const Color tint = style.ColorAt(progress) * color;
+            if (dotRim) atDot.DrawPicture(dotRim, dotRim.Bounds(), Color{}.WithAlpha(tint.a), {});
+            atDot.DrawPicture(dot, dot.Bounds(), tint, {.additive = style.additive});
         }
     }
 }

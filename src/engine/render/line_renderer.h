@@ -21,6 +21,8 @@ public:
     RibbonStyle style;
     /// Drawn every `dotSpacing` in place of the solid line, as high as the line is wide and turned along it.
     Picture dot;
+    /// Drawn behind each dot, in its own colours.
+    Picture dotRim;
     float dotSpacing = 0.2f;
     /// In spacings. As it grows, the dots march toward the end.
     float dotOffset = 0;

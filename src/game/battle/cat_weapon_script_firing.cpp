@@ -45,7 +45,7 @@ bool CatWeaponScript::Attack(Vec2 targetPos, float aimTime, const BaseMoveScript
     if (!BaseWeaponScript::Attack(targetPos, aimTime, moveScript)) return false;
 
     shootPos = targetPos;
-    const float targetSpeed = moveScript ? moveScript->MovementVector().Length() : 0;
+    const float targetSpeed = moveScript && !moveScript->IsStopped() ? moveScript->MovementVector().Length() : 0;
     if (style.leadsFastTargets && targetSpeed > kFastTargetSpeed) shootPos.x -= (aimTime + kLeadSeconds) * targetSpeed;
 
     const float range = std::abs(shootPos.x - Owner().Position().x) / (ScreenWidthInPoints() * kSteepestAimRange);
