@@ -45,13 +45,13 @@ INSTANTIATE_TEST_SUITE_P(, AimingEachCat, testing::ValuesIn(kCats));
 TEST_P(AimingEachCat, TheShotFollowsTheSightLine) {
     Hunt({.items = std::vector(4, GetParam())});
     for (int slot = 0; slot < kShipSlotCount; ++slot) {
-        Pull(*Own().CatSlots[slot], {-60, slot % 2 ? 40.f : -70.f});
-        ASSERT_TRUE(Own().SightLine->Running());
-        const std::vector<Vec2> promised = Own().SightLine->points;
+        Pull(*Ship().CatSlots[slot], {-60, slot % 2 ? 40.f : -70.f});
+        ASSERT_TRUE(Ship().SightLine->Running());
+        const std::vector<Vec2> promised = Ship().SightLine->points;
         EXPECT_EQ(promised[1].y > promised[0].y, slot % 2 == 0) << "it points away from the finger, slot " << slot;
 
         pilot.Release();
-        EXPECT_FALSE(Own().SightLine->Running());
+        EXPECT_FALSE(Ship().SightLine->Running());
         ASSERT_EQ(Shots().size(), 1u);
         const Object& shot = Shots().front()->Owner();
         std::vector<Vec2> flown{promised.front()};
@@ -71,31 +71,31 @@ TEST_F(Aiming, OnlyTheDirectionOfAPullCountsAndTheGunTurnsHalfAsFar) {
         float degrees;
     } cases[] = {{{-12, 0}, 0}, {{-90, -90}, 22.5f}, {{0, 150}, -45}, {{200, -10}, 55}};
     for (auto [pull, degrees] : cases) {
-        Pull(*Own().CapSlot, pull);
+        Pull(*Ship().CapSlot, pull);
         pilot.Release();
         const Vec2 velocity = Shots().at(0)->Owner().Get<Body>()->velocity;
         EXPECT_NEAR(velocity.Length(), 7.92f, 0.1f) << degrees;
         EXPECT_NEAR(velocity.Angle(), degrees, 1) << degrees;
         ASSERT_TRUE(pilot.WaitUntil([] { return Shots().empty() && !Captain().IsReloading(); }));
     }
-    EXPECT_EQ(Record().ShotsCount, 4);
-    EXPECT_NEAR(Record().TotalAimTime, 4 * 0.47f, 0.2f);
+    EXPECT_EQ(Counters().ShotsCount, 4);
+    EXPECT_NEAR(Counters().TotalAimTime, 4 * 0.47f, 0.2f);
 }
 
 TEST_F(Aiming, APullThatIsTakenBackOrInterruptedFiresNothing) {
     Hunt({});
     const std::pair<const char*, std::function<void()>> cases[] = {
-        {"taken back", [&] { pilot.MoveTo(PlaceOf(*Own().CapSlot)); }},
-        {"locked", [] { Own().DisableTouch(false), Own().EnableTouch(false); }},
+        {"taken back", [&] { pilot.MoveTo(PlaceOf(*Ship().CapSlot)); }},
+        {"locked", [] { Ship().DisableTouch(false), Ship().EnableTouch(false); }},
         {"stunned", [] { Captain().Stun(); }},
     };
     for (const auto& [name, interrupt] : cases) {
-        const Vec2 place = PlaceOf(*Own().CapSlot);
+        const Vec2 place = PlaceOf(*Ship().CapSlot);
         pilot.Press(place);
         pilot.MoveTo(place - Vec2{80, 0});
-        ASSERT_TRUE(Own().SightLine->Running()) << name;
+        ASSERT_TRUE(Ship().SightLine->Running()) << name;
         interrupt();
-        EXPECT_FALSE(Own().SightLine->Running()) << name;
+        EXPECT_FALSE(Ship().SightLine->Running()) << name;
         pilot.Release();
         EXPECT_TRUE(Shots().empty()) << name;
     }
@@ -129,7 +129,7 @@ protected:
 
     /// The gun's muzzle moves as it turns, so the angle is taken from its pivot.
     void FireCaptainAt(Vec2 target, float speed) {
-        const Vec2 pivot = Own().CapSlot->Owner().Find("Aim")->Position();
+        const Vec2 pivot = Ship().CapSlot->Owner().Find("Aim")->Position();
         float degrees = 0;
         for (int pass = 0; pass < 3; ++pass)
             degrees = AngleToReach(target - pivot - Vec2::FromAngle(degrees) * 0.59f, speed);
@@ -154,7 +154,7 @@ TEST_P(AimingEverywhere, TheCaptainReachesEveryLaneByHand) {
 
 TEST_P(AimingEverywhere, EveryCatHitsEveryLaneByItselfFromAboveAndBelow) {
     Hunt({.hull = Hull(), .items = {ItemId::kSniper, ItemId::kHarpoon, ItemId::kTorpedo, ItemId::kSniper}});
-    for (BaseWeaponScript* cat : Own().Owner().GetAllInChildren<BaseWeaponScript>()) {
+    for (BaseWeaponScript* cat : Ship().Owner().GetAllInChildren<BaseWeaponScript>()) {
         for (float lane : kLanes) {
             const Dummy& dummy = AddDummy({RightEdge() - 1, lane});
             FireAt(*cat, dummy.Owner().Position());
@@ -176,10 +176,10 @@ TEST_P(AimingEverywhere, InADuelBothCrewsHitTheOtherShip) {
     const int full = health(Opponent());
     FireCaptainAt(Opponent().Owner().Position(), 9.47f);
     pilot.Wait(3);
-    EXPECT_FALSE(Own().ShootToStart) << "the first shot starts the duel";
+    EXPECT_FALSE(Ship().ShootToStart) << "the first shot starts the duel";
     EXPECT_EQ(full - health(Opponent()), Captain().Damage);
 
-    for (auto [ship, target] : {std::pair{&Own(), &Opponent()}, {&Opponent(), &Own()}}) {
+    for (auto [ship, target] : {std::pair{&Ship(), &Opponent()}, {&Opponent(), &Ship()}}) {
         for (BaseWeaponScript* cat : ship->Owner().GetAllInChildren<BaseWeaponScript>()) {
             const int own = health(*ship), before = health(*target);
             FireAt(*cat, target->Owner().Position());

@@ -19,7 +19,7 @@ namespace game {
 /// A player past every tutorial, about to go into a fight.
 class BattleTest : public GameTest {
 protected:
-    BattleTest() { Play("include veteran"); }
+    explicit BattleTest(pilot::PilotSettings settings = {}) : GameTest(std::move(settings)) { Play("include veteran"); }
 
     static GameplayGenerator& Driver() { return *SpecialEffectsHelper::generator; }
     static PlayerScript& Ship() { return *Driver().Player; }

@@ -1,29 +1,20 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "game/battle/base_weapon_script.h"
-#include "game/battle/cat_slot_script.h"
-#include "game/battle/gameplay_generator.h"
+#include "game/battle/battle_test.h"
 #include "game/battle/player_auto_attack_script.h"
-#include "game/battle/player_script.h"
-#include "game/game_test.h"
-#include "game/modes/level_complete_menu.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/rewards/missions_controller_script.h"
-#include "game/shell/esc_handler.h"
-#include "game/state/local_data.h"
-#include "game/world/health_script.h"
-#include "game/world/pig_pattern_script.h"
 #include "game/world/player_shot_script.h"
-#include "game/world/special_effects_helper.h"
-#include "pilot/fights.h"
+
+namespace game {
 
 /// Stands still, and notes what is done to it.
-class Dummy : public engine::Component, public game::IMortal {
+class Dummy : public engine::Component, public IMortal {
 public:
     static constexpr float kHp = 1000;
 
-    game::HealthScript& Health() const { return *Owner().Get<game::HealthScript>(); }
+    HealthScript& Health() const { return *Owner().Get<HealthScript>(); }
     int Lost() const { return static_cast<int>(kHp) - Health().CurrentHp(); }
 
     void Stun() override { ++stuns; }
@@ -35,14 +26,13 @@ public:
 };
 
 /// A real fight in which nobody fires unless the test says so.
-class WeaponTest : public GameTest {
+class WeaponTest : public BattleTest {
 protected:
     /// Below any roll.
     static constexpr float kNeverCritical = -1;
 
-    explicit WeaponTest(pilot::PilotSettings settings = {}) : GameTest(std::move(settings)) {
-        Play("include veteran");
-        game::LocalData::AutoFight = false;
+    explicit WeaponTest(pilot::PilotSettings settings = {}) : BattleTest(std::move(settings)) {
+        LocalData::AutoFight = false;
         AddTemplates(
             R"(<template name="Dummy" tag="Pig" layer="Enemy"><Collider circle="0.25"/><HealthScript hp="1000"/></template>)");
     }
@@ -50,35 +40,29 @@ protected:
     /// A hunt on an empty sea.
     void Hunt(const pilot::Fitting& fitting) {
         pilot::FitShip(fitting);
-        pilot::StartFight(pilot, game::Fight::kPigHunt);
+        pilot::StartFight(pilot, Fight::kPigHunt);
         pilot.Wait(1.5f);
         Driver().CurrentPatternScript->DespawnSelf();
         pilot.Wait(2);
-        Calm(Own());
+        Calm(Ship());
     }
 
     /// A duel between two like ships that waits for the first shot.
     void Duel(const pilot::Fitting& fitting) {
         pilot::FitShip(fitting);
-        pilot::StartFight(pilot, game::Fight::kLeague, 2);
-        for (auto& rival : game::BackendCommunicationHandler::instance->LeagueHighscorePlayers())
-            rival = game::LocalData::PlayerShipSetup.Get();
-        ASSERT_TRUE(pilot.WaitUntil([] { return Own().ShootToStart; }));
+        pilot::StartFight(pilot, Fight::kLeague, 2);
+        for (auto& rival : BackendCommunicationHandler::instance->LeagueHighscorePlayers())
+            rival = LocalData::PlayerShipSetup.Get();
+        Await([] { return Ship().ShootToStart; });
         pilot.Wait(1);
-        Calm(Own());
+        Calm(Ship());
         Calm(Opponent());
     }
 
-    static game::GameplayGenerator& Driver() { return *game::SpecialEffectsHelper::generator; }
-    static game::PlayerScript& Own() { return *Driver().Player; }
-    static game::PlayerScript& Opponent() { return *Driver().opponentPlayer; }
-    static game::BaseWeaponScript& Captain() { return *Own().CapSlot->Weapon; }
-    static game::BaseWeaponScript& Weapon(const game::PlayerScript& ship, int slot) {
-        return *ship.CatSlots[slot]->Weapon;
-    }
-    static game::LevelCompleteMenu& Record() { return *Own().EscHandler->lvlComplete; }
+    static BaseWeaponScript& Captain() { return *Ship().CapSlot->Weapon; }
+    static BaseWeaponScript& Weapon(const PlayerScript& ship, int slot) { return *ship.CatSlots[slot]->Weapon; }
 
-    static Dummy& AddDummy(engine::Vec2 at, int exposure = game::Exposure::kWater) {
+    static Dummy& AddDummy(engine::Vec2 at, int exposure = Exposure::kWater) {
         engine::Object& object = *engine::Template("Dummy").Instantiate();
         object.SetPosition(at);
         Dummy& dummy = object.Add<Dummy>();
@@ -87,16 +71,16 @@ protected:
     }
 
     /// The pixel at which a player would touch the item in that slot.
-    static engine::Vec2 PlaceOf(const game::CatSlotScript& slot) {
+    static engine::Vec2 PlaceOf(const CatSlotScript& slot) {
         return engine::Camera::Main()->WorldToScreen(slot.Owner().ToWorld({0, 0.35f}));
     }
 
-    static std::vector<game::PlayerShotScript*> Shots() {
-        return engine::Scenes::Get().NewestRoot().GetAllInChildren<game::PlayerShotScript>();
+    static std::vector<PlayerShotScript*> Shots() {
+        return engine::Scenes::Get().NewestRoot().GetAllInChildren<PlayerShotScript>();
     }
 
     /// Waits for the weapon to be ready, and lets it aim by itself and fire.
-    void FireAt(game::BaseWeaponScript& weapon, engine::Vec2 target) {
+    void FireAt(BaseWeaponScript& weapon, engine::Vec2 target) {
         ASSERT_TRUE(pilot.WaitUntil(
             [&, accepted = false]() mutable { return accepted = accepted || weapon.Attack(target, 0.25f, nullptr); }));
         ASSERT_TRUE(pilot.WaitUntil([&] { return weapon.IsReloading(); }));
@@ -104,19 +88,20 @@ protected:
 
     /// Makes the mission active, and gives a way to read its progress.
     static std::function<int()> Watch(const std::string& key) {
-        using Missions = game::MissionsControllerScript;
-        std::vector<game::Mission> missions = Missions::GetActiveMissions();
-        std::erase_if(missions, [&](const game::Mission& mission) { return mission.key == key; });
+        using Missions = MissionsControllerScript;
+        std::vector<Mission> missions = Missions::GetActiveMissions();
+        std::erase_if(missions, [&](const Mission& mission) { return mission.key == key; });
         missions.push_back({.key = key, .target = 100});
-        game::LocalData::ActiveDailyMissions = missions;
+        LocalData::ActiveDailyMissions = missions;
         Missions::Forget();
-        return [key] { return std::ranges::find(Missions::GetActiveMissions(), key, &game::Mission::key)->Progress; };
+        return [key] { return std::ranges::find(Missions::GetActiveMissions(), key, &Mission::key)->Progress; };
     }
 
 private:
-    static void Calm(const game::PlayerScript& ship) {
+    static void Calm(const PlayerScript& ship) {
         ship.autoAttackScript->SetEnabled(false);
-        for (auto* weapon : ship.Owner().GetAllInChildren<game::BaseWeaponScript>())
-            weapon->CriticalChance = kNeverCritical;
+        for (auto* weapon : ship.Owner().GetAllInChildren<BaseWeaponScript>()) weapon->CriticalChance = kNeverCritical;
     }
 };
+
+}  // namespace game

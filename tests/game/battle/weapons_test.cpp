@@ -33,14 +33,14 @@ TEST_F(Weapons, ACatHitsItsFavouriteHarderAndACriticalHitDoublesThat) {
         {Exposure::kAir, kNeverCritical, 30}, {Exposure::kWater, kNeverCritical, 51}, {Exposure::kWater, 99, 102}};
     for (auto [exposure, criticalChance, damage] : cases) {
         const Dummy& dummy = AddDummy(kTarget, exposure);
-        Weapon(Own(), 0).CriticalChance = criticalChance;
-        FireAt(Weapon(Own(), 0), kTarget);
+        Weapon(Ship(), 0).CriticalChance = criticalChance;
+        FireAt(Weapon(Ship(), 0), kTarget);
         pilot.Wait(2);
         EXPECT_EQ(dummy.Lost(), damage);
         dummy.Owner().Destroy();
     }
     EXPECT_EQ(used(), 3);
-    EXPECT_EQ(Record().ShotsCount, 0) << "only shots by hand count";
+    EXPECT_EQ(Counters().ShotsCount, 0) << "only shots by hand count";
 }
 
 TEST_F(Weapons, TheOpponentIsReadyASecondSoonerAndAStunTakesSix) {
@@ -65,13 +65,13 @@ TEST_F(Weapons, TheOpponentIsReadyASecondSoonerAndAStunTakesSix) {
 
 TEST_F(Weapons, APiercingShotHurtsThreeTargetsAndAStunShotDazesEach) {
     Hunt({.items = {ItemId::kSniper}});
-    BaseWeaponScript& sniper = Weapon(Own(), 0);
+    BaseWeaponScript& sniper = Weapon(Ship(), 0);
     sniper.Damage = 100;
     std::vector<const Dummy*> row;
     for (float x : {0.f, 1.f, 2.f, 3.f}) row.push_back(&AddDummy({x, sniper.Owner().Position().y}));
 
-    Own().ActivateBreakThroughShots(1);
-    Own().ActivateStunShots(1);
+    Ship().ActivateBreakThroughShots(1);
+    Ship().ActivateStunShots(1);
     FireAt(sniper, row.back()->Owner().Position());
     pilot.Wait(2);
     const int lost[] = {100, 50, 50, 0};
@@ -90,7 +90,7 @@ TEST_F(Weapons, APiercingShotHurtsThreeTargetsAndAStunShotDazesEach) {
 
 TEST_F(Weapons, ATripleShotSpreadsAndEachPartDealsHalf) {
     Hunt({});
-    Own().ActivateMultishot(60);
+    Ship().ActivateMultishot(60);
     pilot::FireCaptain(pilot, 0);
     std::vector<float> speeds;
     for (const auto* shot : Shots()) speeds.push_back(shot->Owner().Get<Body>()->velocity.x / 7.92f);
@@ -108,20 +108,20 @@ TEST_F(Weapons, ATripleShotSpreadsAndEachPartDealsHalf) {
 
 TEST_F(Weapons, AVolleyBreaksTheComboOnlyIfAllOfItMisses) {
     Hunt({});
-    Own().ActivateMultishot(60);
-    Own().ComboMultiplier({}, false);
+    Ship().ActivateMultishot(60);
+    Ship().ComboMultiplier({}, false);
     const Dummy& dummy = AddDummy(kTarget);
     FireAt(Captain(), kTarget);
     ASSERT_TRUE(pilot.WaitUntil([] { return Shots().empty(); }));
     EXPECT_EQ(dummy.hits, 1);
-    EXPECT_EQ(Own().Combo(), 1);
-    EXPECT_EQ(Record().HitsCount, 3);
+    EXPECT_EQ(Ship().Combo(), 1);
+    EXPECT_EQ(Counters().HitsCount, 3);
 
     dummy.Owner().Destroy();
     FireAt(Captain(), kTarget);
     ASSERT_TRUE(pilot.WaitUntil([] { return Shots().empty(); }));
-    EXPECT_EQ(Own().Combo(), 0);
-    EXPECT_EQ(Record().HitsCount, 5);
+    EXPECT_EQ(Ship().Combo(), 0);
+    EXPECT_EQ(Counters().HitsCount, 5);
 }
 
 TEST_F(Weapons, TheOpponentsFallenCountOnceAndOursReturnWithoutStaleModifiers) {
@@ -130,12 +130,12 @@ TEST_F(Weapons, TheOpponentsFallenCountOnceAndOursReturnWithoutStaleModifiers) {
     const auto belts = Watch("Mission_Destroy_Bandoliers");
     const auto generators = Watch("Mission_Destroy_Generators");
 
-    Own().ActivateMultishot(1);
-    Kill(*Own().CatSlots[0]);
+    Ship().ActivateMultishot(1);
+    Kill(*Ship().CatSlots[0]);
     pilot.Wait(2);
-    EXPECT_FALSE(Weapon(Own(), 0).Attack());
-    Weapon(Own(), 0).Heal();
-    EXPECT_EQ(Weapon(Own(), 0).Multishot(), 1);
+    EXPECT_FALSE(Weapon(Ship(), 0).Attack());
+    Weapon(Ship(), 0).Heal();
+    EXPECT_EQ(Weapon(Ship(), 0).Multishot(), 1);
 
     for (int slot = 0; slot < 3; ++slot) Kill(*Opponent().CatSlots[slot]);
     EXPECT_FALSE(Opponent().Dead);
@@ -150,8 +150,8 @@ TEST_F(Weapons, TheOpponentsFallenCountOnceAndOursReturnWithoutStaleModifiers) {
 class Gadgets : public Weapons, public testing::WithParamInterface<bool> {
 protected:
     static bool Theirs() { return GetParam(); }
-    static PlayerScript& Ship() { return Theirs() ? Opponent() : Own(); }
-    static PlayerScript& Other() { return Theirs() ? Own() : Opponent(); }
+    static PlayerScript& User() { return Theirs() ? Opponent() : Ship(); }
+    static PlayerScript& Other() { return Theirs() ? Ship() : Opponent(); }
 
     void Use(BaseWeaponScript& gadget, Vec2 pixel) {
         pilot.Tap(pixel);
@@ -159,17 +159,17 @@ protected:
         if (Theirs()) {
             EXPECT_TRUE(gadget.Attack({}, 0.25f, nullptr));
         }
-        EXPECT_EQ(Own().ShootToStart, Theirs()) << "a tap starts the duel";
+        EXPECT_EQ(Ship().ShootToStart, Theirs()) << "a tap starts the duel";
         EXPECT_FALSE(gadget.Attack());
     }
-    void Use(int slot) { Use(Weapon(Ship(), slot), PlaceOf(*Ship().CatSlots[slot])); }
+    void Use(int slot) { Use(Weapon(User(), slot), PlaceOf(*User().CatSlots[slot])); }
 };
 INSTANTIATE_TEST_SUITE_P(, Gadgets, testing::Bool(), [](const auto& side) { return side.param ? "Theirs" : "Ours"; });
 
 TEST_P(Gadgets, EachBandolierGrantsItsOwnShotsForAWhile) {
     Duel({.items = {ItemId::kBandolierStun, ItemId::kBandolierMulti, ItemId::kBandolierPiercing}});
     const auto used = Watch("Mission_Activate_Bandolier");
-    const BaseWeaponScript& cat = *Ship().CapSlot->Weapon;
+    const BaseWeaponScript& cat = *User().CapSlot->Weapon;
     const auto granted = [&] { return std::array{cat.IsStun(), cat.Multishot() == 3, cat.IsBreakThrough()}; };
     for (int slot = 0; slot < 3; ++slot) {
         Use(slot);
@@ -177,12 +177,12 @@ TEST_P(Gadgets, EachBandolierGrantsItsOwnShotsForAWhile) {
         EXPECT_NEAR(TimeUntil([&] { return !granted()[slot]; }), 3 + slot, 0.1f);
     }
     EXPECT_EQ(used(), Theirs() ? 0 : 3);
-    EXPECT_EQ(Record().ShotsCount, 0);
+    EXPECT_EQ(Counters().ShotsCount, 0);
 }
 
 TEST_P(Gadgets, BerserkMakesEveryCatFireEvenInMidReload) {
     Duel({.tier = 3, .items = {ItemId::kBerserk, ItemId::kCannon, ItemId::kTorpedo}});
-    FireAt(Weapon(Ship(), 1), Other().Owner().Position());
+    FireAt(Weapon(User(), 1), Other().Owner().Position());
     Use(0);
     pilot.Wait(0.5f);
     EXPECT_EQ(Shots().size(), 4u);
@@ -202,12 +202,12 @@ TEST_P(Gadgets, EachGeneratorHatchesAPigForItsSide) {
 
 TEST_P(Gadgets, TheShieldTakesTheHitsUntilItBurstsOrRunsOut) {
     Duel({.shield = true});
-    ShieldScript& shield = *Ship().shieldScript;
-    const HealthScript& hull = *Ship().hpScript;
-    const auto tap = [&] { Use(shield, Camera::Main()->WorldToScreen(Ship().Owner().Find("Shield")->Position())); };
+    ShieldScript& shield = *User().shieldScript;
+    const HealthScript& hull = *User().hpScript;
+    const auto tap = [&] { Use(shield, Camera::Main()->WorldToScreen(User().Owner().Find("Shield")->Position())); };
 
     tap();
-    FireAt(*Other().CapSlot->Weapon, Ship().Owner().Position());
+    FireAt(*Other().CapSlot->Weapon, User().Owner().Position());
     pilot.Wait(2);
     EXPECT_TRUE(hull.isShieldActivated);
     EXPECT_NEAR(TimeUntil([&] { return !hull.isShieldActivated; }), 0.7f, 0.1f);
@@ -216,7 +216,7 @@ TEST_P(Gadgets, TheShieldTakesTheHitsUntilItBurstsOrRunsOut) {
     pilot.Wait(13.5f);
     tap();
     Other().CapSlot->Weapon->Damage = 60;
-    FireAt(*Other().CapSlot->Weapon, Ship().Owner().Position());
+    FireAt(*Other().CapSlot->Weapon, User().Owner().Position());
     pilot.Wait(2);
     EXPECT_FALSE(hull.isShieldActivated);
     EXPECT_EQ(hull.HpPercent(), 1);

@@ -83,8 +83,8 @@ TEST_F(Health, TheMarkerTellsTheKindOfHit) {
 }
 
 TEST_F(Health, TheBarSlidesDownInRealTimeAndJumpsUp) {
-    HealthScript& health = *Own().CapSlot->Owner().GetInChildren<HealthScript>();
-    const Object& fill = *Own().CapSlot->Owner().Find("BarFill");
+    HealthScript& health = *Ship().CapSlot->Owner().GetInChildren<HealthScript>();
+    const Object& fill = *Ship().CapSlot->Owner().Find("BarFill");
     Time::SetScale(0);
     health.DecreaseHp(health.hp * 0.8f, kCannon);
     pilot.Wait(0.25f);

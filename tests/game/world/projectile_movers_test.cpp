@@ -87,7 +87,7 @@ TEST_F(ProjectileMovers, AShotDownsAPigsRocketAndFliesOnAsAHit) {
     pilot.Wait(0.3f);
     EXPECT_GT(Shots().at(0)->Owner().Position().x, 1.5f);
     pilot.Wait(4);
-    EXPECT_EQ(Record().HitsCount, 1);
+    EXPECT_EQ(Counters().HitsCount, 1);
 }
 
 }  // namespace
