@@ -50,6 +50,7 @@ App::~App() = default;
 
 void App::Step(float realSeconds) {
     platform::HttpClient::Get().Poll();
+    platform::SimpleEmailSender::Get().Poll();
     parts->engine.Step(realSeconds);
     parts->store.Commit();
 }

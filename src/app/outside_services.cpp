@@ -1,9 +1,12 @@
 #include "app/outside_services.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "game/online/default_backend.h"
 #include "platform/cloud/folder_blob_store.h"
 #include "platform/cloud/rest_blob_store.h"
+#include "platform/mail/outbox_email_sender.h"
+#include "platform/mail/smtp_email_sender.h"
 #include "platform/settings/settings.h"
 
 namespace app {
@@ -38,12 +41,24 @@ std::unique_ptr<platform::BlobStore> PickCloud(const platform::Settings& setting
                                                      settings.Get("accessKey"));
 }
 
+std::unique_ptr<platform::SimpleEmailSender> PickMail(const platform::Settings& settings, const path& dataFolder) {
+    if (!settings.Has("smtpHost")) return std::make_unique<platform::OutboxEmailSender>(dataFolder / "outbox");
+    return std::make_unique<platform::SmtpEmailSender>(platform::EmailSettings{
+        .STMPClient = settings.Get("smtpHost"),
+        .SMTPPort = engine::ParseNumber<int>(settings.Get("smtpPort")).value_or(platform::EmailSettings::kUsualPort),
+        .UserName = Needed(settings, "smtpAccount"),
+        .UserPass = Needed(settings, "smtpPassword"),
+        .trustedCertificates = settings.Get("smtpCertificates"),
+    });
+}
+
 }  // namespace
 
 OutsideServices::OutsideServices(const platform::Settings& settings, const path& dataFolder,
                                  const platform::HttpHost& host)
     : backend(PickBackend(settings, dataFolder, host)),
       cloud(PickCloud(settings, dataFolder)),
+      mail(PickMail(settings, dataFolder)),
       analytics(dataFolder / "analytics.jsonl"),
       notifications(dataFolder / "notifications.jsonl") {}
 

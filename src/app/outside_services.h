@@ -6,6 +6,7 @@
 #include "game/online/backend_channel.h"
 #include "platform/ads/stand_in_advertisements.h"
 #include "platform/cloud/blob_store.h"
+#include "platform/mail/simple_email_sender.h"
 #include "platform/reporting/analytics_recorder.h"
 #include "platform/reporting/notification_recorder.h"
 
@@ -24,6 +25,7 @@ public:
 private:
     game::BackendChannel backend;
     std::unique_ptr<platform::BlobStore> cloud;
+    std::unique_ptr<platform::SimpleEmailSender> mail;
     platform::AnalyticsRecorder analytics;
     platform::NotificationRecorder notifications;
     platform::StandInAdvertisements advertisements;

@@ -61,8 +61,9 @@ std::vector<std::string> VisibleMenus() {
 bool MenuIsVisible(std::string_view id) { return std::ranges::count(VisibleMenus(), id) > 0; }
 
 void OpenMenu(std::string_view id) {
-    for (game::BaseUIMenu* menu : Scenes::Get().NewestRoot().GetAllInChildren<game::BaseUIMenu>(Include::Inactive))
-        if (menu->menuId == id) return menu->Show(false);
+    for (const auto& root : Scenes::Get().Roots())
+        for (game::BaseUIMenu* menu : root->GetAllInChildren<game::BaseUIMenu>(Include::Inactive))
+            if (menu->menuId == id) return menu->Show(false);
     throw std::runtime_error(fmt::format("the scene has no menu '{}'", id));
 }
 

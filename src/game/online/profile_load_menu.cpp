@@ -41,6 +41,8 @@ void ProfileLoadMenu::StartDownloading() {
 
 void ProfileLoadMenu::DenyProfileLoading() {
     CloudSavesHandler::instance->haveSaveToLoad = false;
+    // A failed download no longer matters, and nothing else would take the connection message down.
+    CloudSavesHandler::instance->networkError = false;
     LocalData::NeedCloudSaveCheck = false;
     escHandler->BackByStack();
 }

@@ -6,7 +6,12 @@
 #include "game/harbor/harbor_ui_script.h"
 #include "game/harbor/inventory_ui_item.h"
 #include "game/modes/map_scene_manager.h"
+#include "game/online/feedback_menu_script.h"
+#include "game/online/gdpr_menu.h"
+#include "game/online/issue_msg_menu.h"
 #include "game/online/notification_handler.h"
+#include "game/online/profile_load_menu.h"
+#include "game/online/rate_dialog_script.h"
 #include "game/rewards/lootbox_info_menu.h"
 #include "game/shell/ui_top_panel.h"
 
@@ -56,6 +61,11 @@ void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
     type.Field("HarborUi", &Registry::HarborUi);
     type.Field("ExitConfirmMenu", &Registry::ExitConfirmMenu);
     type.Field("NoInternet", &Registry::NoInternet);
+    type.Field("IssueMassagesMenu", &Registry::IssueMassagesMenu);
+    type.Field("RestoreCloudSaveMenu", &Registry::RestoreCloudSaveMenu);
+    type.Field("GDPR", &Registry::GDPR);
+    type.Field("FeedbackScreen", &Registry::FeedbackScreen);
+    type.Field("RateDialog", &Registry::RateDialog);
     type.Method("Quit", &Registry::Quit);
 }
 

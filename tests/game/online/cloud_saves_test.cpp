@@ -2,8 +2,6 @@
 
 #include "game/online/cloud_saves_handler.h"
 #include "game/online/online_test.h"
-#include "game/online/profile_load_menu.h"
-#include "game/shell/esc_handler_main_menu.h"
 #include "platform/crypto/crypto.h"
 #include "platform/files/files.h"
 #include "support/temp_folder.h"
@@ -116,38 +114,27 @@ TEST_F(CloudSaves, ADownloadThatCannotBeAppliedIsAnErrorAndTheOfferStays) {
 
 class RestoreScreen : public CloudSaves {
 protected:
-    /// Plays, uploads and reinstalls, then starts the whole game and opens the offer.
+    /// Plays, uploads and reinstalls, then starts the whole game and fails to download the save.
     void SetUp() override {
         Install();
         PlayAndUpload();
         Reinstall();
-        pilot::RunScript(*pilot, "until menu harbor", "script");
+        Play("until scene Map\nwait 2\nopen menu restore\nwait 1");
         ASSERT_TRUE(Cloud().haveSaveToLoad);
-
-        menu = AddScene(R"(<ProfileLoadMenu name="Offer" menuId="restore"/>)").GetInChildren<ProfileLoadMenu>();
-        menu->escHandler = engine::Scenes::Get().Find<EscHandlerMainMenu>();
-        menu->Show(false);
-        pilot->Wait(1);
+        Play("network off\ntap RestoreSave\nwait 1\nexpect menu restore on\nnetwork on");
     }
 
-    ProfileLoadMenu* menu = nullptr;
+    void Play(std::string_view script) { pilot::RunScript(*pilot, script, "script"); }
 };
 
-TEST_F(RestoreScreen, StaysThroughAFailedDownloadAndClosesOnTheRestoredGame) {
-    pilot->SetNetwork(false);
-    menu->StartDownloading();
-    pilot->Wait(1);
-    EXPECT_TRUE(menu->visible);
-
-    pilot->SetNetwork(true);
-    menu->StartDownloading();
-    pilot::RunScript(*pilot, "until menu harbor\nexpect menu restore off\nexpect saved nickname Pirate", "script");
+TEST_F(RestoreScreen, ASecondTryClosesItOnTheRestoredGame) {
+    Play("tap RestoreSave\nwait 2\nexpect menu restore off\nexpect saved nickname Pirate");
 }
 
-TEST_F(RestoreScreen, DecliningLetsTheNewGameOverwriteTheSave) {
-    menu->DenyProfileLoading();
+TEST_F(RestoreScreen, DecliningLetsTheNewGameGoOnAndOverwriteTheSave) {
+    Play("tap StartAnew\nwait 1\nexpect menu restore off");
+    EXPECT_FALSE(Cloud().haveSaveToLoad || Cloud().networkError);
     Upload();
-    EXPECT_FALSE(menu->visible || Cloud().haveSaveToLoad);
     EXPECT_EQ(platform::ReadFile(Blob("_dossier")), ",1,0,0");
 }
 

@@ -1,0 +1,82 @@
+#include "game/online/online_test.h"
+#include "pilot/screen.h"
+#include "platform/files/files.h"
+#include "platform/settings/settings.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Notices : protected WithDataFolder, public GameTest {
+protected:
+    Notices() : GameTest({.dataFolder = dataFolder}) { Play("include veteran"); }
+
+    void Open(std::string_view id) { Play(fmt::format("until scene Map\nwait 3\nopen menu {}\nwait 1", id)); }
+    void ExpectOnlyHarbor() {
+        Play("until menu harbor\nwait 1");
+        EXPECT_THAT(pilot::VisibleMenus(), ElementsAre("harbor"));
+    }
+    std::string Analytics() const { return platform::ReadFile(dataFolder / "analytics.jsonl").value_or(""); }
+
+    std::optional<platform::Settings> links{std::in_place,
+                                            platform::Settings::Values{{"storePageUrl", "https://example.org/game"},
+                                                                       {"feedbackAddress", "crew@example.org"}}};
+};
+
+TEST_F(Notices, TheConnectionMessageStaysUntilARetrySucceeds) {
+    Play("network off");
+    Open("connection");
+    Play("back\ntap RetryConnection\nwait 0.5");
+    EXPECT_TRUE(Named("Connection").Find("Spinner")->Active());
+    Play("wait 1\nexpect menu connection on\nnetwork on\ntap RetryConnection");
+    ExpectOnlyHarbor();
+}
+
+TEST_F(Notices, ABuildThatIsNoLongerServedLeadsToTheStoreOnly) {
+    ScriptedBackend backend;
+    backend.AnswerEncrypted(backend::kServerTime, "2030-05-06T07:08:09Z|999");
+    Play("until scene Map");
+    BackendCommunicationHandler::instance->CheckGameVersion(false);
+    Open("connection");
+    Play("tap Update\nback\nfocus off\nfocus on\nwait 3\nexpect menu connection on");
+    EXPECT_THAT(pilot.Device().openedUrls, ElementsAre("https://example.org/game"));
+}
+
+TEST_F(Notices, ConsentIsGivenOnlyByItsButtonAndReportedEitherWay) {
+    for (auto [button, answer] : {std::pair{"DeclineConsent", false}, {"GiveConsent", true}}) {
+        Open("consent");
+        Play(fmt::format("tap {}", button));
+        ExpectOnlyHarbor();
+        EXPECT_EQ(LocalData::GdprConsent, answer);
+        EXPECT_THAT(Analytics(), HasSubstr(fmt::format(R"("Consent":"{}")", answer)));
+    }
+}
+
+TEST_F(Notices, TheRateDialogClosesWhenThePlayerReturnsFromALink) {
+    for (const char* button : {"RateHigh", "RateLow"}) {
+        Open("rate");
+        Play(fmt::format("skip 1\nexpect menu rate on\ntap {}\nwait 1\nexpect menu rate on\nskip 5", button));
+        ExpectOnlyHarbor();
+        EXPECT_THAT(Analytics(), HasSubstr(button));
+    }
+    EXPECT_THAT(pilot.Device().openedUrls,
+                ElementsAre("https://example.org/game", "mailto:crew@example.org?subject=Saltwhisker%20feedback"));
+}
+
+TEST_F(Notices, EveryAnswerButClosingEndsTheAskingForARating) {
+    links.emplace();
+    for (auto [button, ends] :
+         {std::pair{"Rate/SafeArea/Panel/Close", false}, {"NeverAsk", true}, {"RateHigh", true}}) {
+        Open("rate");
+        LocalData::DontRemindRate = false;
+        Play(fmt::format("tap {}", button));
+        ExpectOnlyHarbor();
+        EXPECT_TRUE(LocalData::RateShown);
+        EXPECT_EQ(LocalData::DontRemindRate, ends) << button;
+    }
+}
+
+}  // namespace
+}  // namespace game
