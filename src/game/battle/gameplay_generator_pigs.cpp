@@ -1,6 +1,8 @@
 // Hunts and adventure levels: the queue of patterns, and the boss at its end.
 
 #include "engine/core/random.h"
+#include "game/battle/base_weapon_script.h"
+#include "game/battle/cat_slot_script.h"
 #include "game/battle/gameplay_generator.h"
 #include "game/battle/player_script.h"
 #include "game/shell/pools_manager.h"
@@ -104,6 +106,8 @@ void GameplayGenerator::FailedToSpawnPattern() { Call("OnPatternDead", kDelayAft
 void GameplayGenerator::ShowTutorial() {
     // A player who has fired already needs no lesson, and nothing would end it.
     if (SpecialEffectsHelper::currentTutorial != kCaptainShotTutorial || !CurrentPatternScript) return;
+    // The lesson stops the clock until the captain fires, so a reload would never end.
+    if (Player->CapSlot->Weapon->IsReloading()) return Call("ShowTutorial", kTutorialDelay);
     Singletons::Get<SpecialEffectsHelper>()->ShowTutorial(kCaptainShotTutorial,
                                                           CurrentPatternScript->Owner().Position());
 }

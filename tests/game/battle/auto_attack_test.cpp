@@ -2,6 +2,8 @@
 
 #include "game/battle/battle_test.h"
 #include "game/battle/player_auto_attack_script.h"
+#include "game/battle/rifle_script.h"
+#include "game/online/backend_communication_handler.h"
 
 namespace game {
 namespace {
@@ -66,6 +68,34 @@ TEST_F(AutoAttackTest, ABeginnerIsNeverSunk) {
         EXPECT_EQ(pilot.WaitUntil([] { return Ship().Dead; }, 40), league == 2);
     }
 }
+
+class MissTest : public BattleTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MissTest, AShotAtAMissPointMissesFromEveryHullAndSlot) {
+    Play(fmt::format("ship {} 1 cannon cannon cannon cannon", GetParam()));
+    for (const int hull : {ItemId::kSubmarine, ItemId::kBoat, ItemId::kAirship}) {
+        Play("fight league 5");
+        ShipSetupData& record = BackendCommunicationHandler::instance->LeagueHighscorePlayers().back();
+        record = LocalData::PlayerShipSetup.Get();
+        record.ShipId = hull;
+        record.InstalledItemsIds = {ItemId::kSniper, ItemId::kHarpoon, ItemId::kSniper, ItemId::kTorpedo};
+        Play("wait 4");
+
+        for (const bool first : {true, false}) {
+            const PlayerScript& ship = Ship();
+            for (BaseWeaponScript* cat : Opponent().Owner().GetAllInChildren<BaseWeaponScript>()) {
+                const bool straight = dynamic_cast<RifleScript*>(cat);
+                const auto& point = straight ? (first ? ship.topPoint : ship.bottomPoint) : (first ? ship.leftPoint : ship.rightPoint);
+                ASSERT_TRUE(cat->Attack(point->Position(), 0.25f, nullptr));
+            }
+            Play("wait 5");
+            for (const HealthScript* part : ship.Owner().GetAllInChildren<HealthScript>())
+                EXPECT_EQ(part->HpPercent(), 1) << part->Owner().Path() << " by hull " << hull << ", first " << first;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hulls, MissTest, testing::Values("submarine", "boat", "airship"));
 
 TEST_F(AutoAttackTest, BerserkFiresEveryCatAtOnceEvenIfItIsReloading) {
     Play("ship boat 5 cannon bandolier-stun sniper\nfight league 5");

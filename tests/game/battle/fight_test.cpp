@@ -1,6 +1,6 @@
 #include "game/battle/battle_test.h"
+#include "game/battle/player_auto_attack_script.h"
 #include "game/online/backend_communication_handler.h"
-#include "game/shell/pools_manager.h"
 
 namespace game {
 namespace {
@@ -40,6 +40,31 @@ TEST_F(FightTest, TheTutorialsPatternsReplaceTheFirstTwo) {
     EXPECT_EQ(Driver().CurrentPatternScript->Owner().name, "tutorial_pattern1");
     EXPECT_EQ(GameplayGenerator::EnemiesInLvlCount,
               PigsIn({"tutorial_pattern1", "tutorial_pattern2", "location1_level1_pattern1"}));
+}
+
+TEST_F(FightTest, TheSecondLessonWaitsForTheCaptainToReload) {
+    Play("set cannon_is_learned bool false\nfight adventure 0\nwait 3\nfire 80\nwait 1");
+    Hurt(*PigPatternScript::enemies[0]->hpScript, 1000);
+    Await([] { return !Ship().CapSlot->Weapon->IsReloading(); });
+    Play("fire 80");
+    Await([] { return engine::Time::Scale() == 0; });
+    Play("fire 80");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(FightTest, AHuntIsWonByHand) {
+    Play("ship boat 1\nfight hunt\nwait 1");
+    const BaseWeaponScript& captain = *Ship().CapSlot->Weapon;
+    for (int shots = 0; shots < 60 && Counters().HpPercentLeft == 0; ++shots) {
+        const BaseEnemyScript* pig = nullptr;
+        Await([&] {
+            pig = PlayerAutoAttackScript::PickPig(PlayerAutoAttackScript::GadgetId, captain.Owner().Position().x);
+            return Counters().HpPercentLeft > 0 || (pig && !captain.IsReloading());
+        });
+        if (pig) pilot::FireCaptainAt(pilot, pig->hpScript->Owner().Position());
+        pilot.Wait(2);
+    }
+    Play("until menu win 3");
 }
 
 TEST_F(FightTest, AHuntOfUnknownPatternsEnds) {
