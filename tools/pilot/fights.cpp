@@ -24,6 +24,8 @@ using namespace game;
 constexpr size_t kPatternsInHunt = 5;
 constexpr float kRareBonus = 1.1f;
 constexpr float kFullPull = 2;  // world units
+constexpr engine::Vec2 kCaptainsGun{0, 0.2f};
+constexpr float kShotSpeed = 7.92f, kDuelShotSpeed = 9.47f, kShotGravity = 0.35f * 9.81f;
 
 void Await(Pilot& pilot, std::string_view what, const std::function<bool()>& condition) {
     if (!pilot.WaitUntil(condition)) throw std::runtime_error(fmt::format("{} did not come", what));
@@ -134,10 +136,19 @@ void StartFight(Pilot& pilot, int mode, std::optional<int> level) {
 
 void FireCaptain(Pilot& pilot, float degrees) {
     const engine::Camera& camera = *engine::Camera::Main();
-    const engine::Vec2 captain = SpecialEffectsHelper::generator->Player->CapSlotTransform().ToWorld({0, 0.3f});
+    const engine::Vec2 captain = SpecialEffectsHelper::generator->Player->CapSlotTransform().ToWorld(kCaptainsGun);
     const engine::Vec2 pulledTo =
         captain - engine::Vec2::FromAngle(2 * degrees) * kFullPull;  // a gun turns half as far
     pilot.Drag(camera.WorldToScreen(captain), camera.WorldToScreen(pulledTo));
+}
+
+void FireCaptainAt(Pilot& pilot, engine::Vec2 target) {
+    const engine::Vec2 way = target - SpecialEffectsHelper::generator->Player->CapSlotTransform().ToWorld(kCaptainsGun);
+    const float speed = LocalData::FightMode == Fight::kLeague ? kDuelShotSpeed : kShotSpeed;
+    const float reach = speed * speed / kShotGravity;
+    // The flatter of the two arcs; for a target out of reach, the one that comes nearest.
+    const float slack = std::sqrt(std::max(0.f, reach * reach - way.x * way.x - 2 * reach * way.y));
+    FireCaptain(pilot, engine::Vec2{way.x, reach - slack}.Angle());
 }
 
 void ShipCommand(Pilot& pilot, const Arguments& arguments) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "game/state/inventory_item.h"
 #include "pilot/script.h"
 
@@ -27,6 +28,8 @@ void StartFight(Pilot& pilot, int mode, std::optional<int> level = {});
 
 /// Pulls the captain back by hand and lets go, so that he fires `degrees` above the horizontal at full strength.
 void FireCaptain(Pilot& pilot, float degrees);
+/// Likewise, at the angle that carries the ball to a point of the world.
+void FireCaptainAt(Pilot& pilot, engine::Vec2 target);
 
 // The script commands
 void ShipCommand(Pilot& pilot, const Arguments& arguments);
