@@ -24,6 +24,7 @@ using namespace game;
 constexpr size_t kPatternsInHunt = 5;
 constexpr float kRareBonus = 1.1f;
 constexpr float kFullPull = 2;  // world units
+constexpr float kBarrelLength = 0.6f;
 constexpr engine::Vec2 kCaptainsGun{0, 0.2f};
 constexpr float kShotSpeed = 7.92f, kDuelShotSpeed = 9.47f, kShotGravity = 0.35f * 9.81f;
 
@@ -63,6 +64,14 @@ void PrepareDuel(Pilot& pilot) {
     backend.LoadLeagueHighscores();
     Await(pilot, "the league's table", [&] { return backend.LeagueHighscoreLoadedOk(); });
     LocalData::UnfinishedLeagueFight = true;
+}
+
+/// Of the flatter of the two arcs that cover `way`; if that is out of reach, of one that comes near.
+float LaunchAngle(engine::Vec2 way) {
+    const float speed = LocalData::FightMode == Fight::kLeague ? kDuelShotSpeed : kShotSpeed;
+    const float reach = speed * speed / kShotGravity;
+    const float slack = std::sqrt(std::max(0.f, reach * reach - way.x * way.x - 2 * reach * way.y));
+    return engine::Vec2{way.x, reach - slack}.Angle();
 }
 
 template <class Entry>
@@ -144,11 +153,9 @@ void FireCaptain(Pilot& pilot, float degrees) {
 
 void FireCaptainAt(Pilot& pilot, engine::Vec2 target) {
     const engine::Vec2 way = target - SpecialEffectsHelper::generator->Player->CapSlotTransform().ToWorld(kCaptainsGun);
-    const float speed = LocalData::FightMode == Fight::kLeague ? kDuelShotSpeed : kShotSpeed;
-    const float reach = speed * speed / kShotGravity;
-    // The flatter of the two arcs; for a target out of reach, the one that comes nearest.
-    const float slack = std::sqrt(std::max(0.f, reach * reach - way.x * way.x - 2 * reach * way.y));
-    FireCaptain(pilot, engine::Vec2{way.x, reach - slack}.Angle());
+    // The ball starts at the muzzle, whose place depends on the angle.
+    const engine::Vec2 barrel = engine::Vec2::FromAngle(LaunchAngle(way)) * kBarrelLength;
+    FireCaptain(pilot, LaunchAngle(way - barrel));
 }
 
 void ShipCommand(Pilot& pilot, const Arguments& arguments) {

@@ -19,7 +19,10 @@ protected:
     static bool Shows(std::string_view words) { return pilot::DescribeScreen().find(words) != std::string::npos; }
 
     void ReachHarbor() { Play("include veteran\nuntil menu harbor\nwait 1"); }
-    void ReachFight() { Play("include veteran\nfight hunt\nwait 1"); }
+    void ReachFight() {
+        Play("include veteran\nfight hunt\nwait 1");
+        DialogsMenu::ForgetComplete("quickfight_end_1");
+    }
 };
 
 TEST_F(Dialogs, IgnoreEarlyTapsAndTheBackKeyThenPlayOnceAndReturn) {
