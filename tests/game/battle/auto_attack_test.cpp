@@ -85,7 +85,8 @@ TEST_P(MissTest, AShotAtAMissPointMissesFromEveryHullAndSlot) {
             const PlayerScript& ship = Ship();
             for (BaseWeaponScript* cat : Opponent().Owner().GetAllInChildren<BaseWeaponScript>()) {
                 const bool straight = dynamic_cast<RifleScript*>(cat);
-                const auto& point = straight ? (first ? ship.topPoint : ship.bottomPoint) : (first ? ship.leftPoint : ship.rightPoint);
+                const auto& point =
+                    straight ? (first ? ship.topPoint : ship.bottomPoint) : (first ? ship.leftPoint : ship.rightPoint);
                 ASSERT_TRUE(cat->Attack(point->Position(), 0.25f, nullptr));
             }
             Play("wait 5");
