@@ -61,6 +61,7 @@ void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
     type.Field("HarborUi", &Registry::HarborUi);
     type.Field("ExitConfirmMenu", &Registry::ExitConfirmMenu);
     type.Field("NoInternet", &Registry::NoInternet);
+    type.Field("customizationHandler", &Registry::customizationHandler);
     type.Field("IssueMassagesMenu", &Registry::IssueMassagesMenu);
     type.Field("RestoreCloudSaveMenu", &Registry::RestoreCloudSaveMenu);
     type.Field("GDPR", &Registry::GDPR);
