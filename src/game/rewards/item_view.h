@@ -31,7 +31,7 @@ public:
     engine::Ref<engine::Image> titleBgPanel;
 
 private:
-    engine::Color normalColor, rareColor;
+    engine::Color normalColor{0.16f, 0.45f, 0.77f}, rareColor{0.55f, 0.3f, 0.85f};
 };
 
 }  // namespace game

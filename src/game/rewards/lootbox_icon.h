@@ -14,6 +14,7 @@ public:
     static void Describe(engine::Type<LootboxIcon>& type);
 
     void ShowLevel(int lvl);
+    void SetOpen(bool open);
 
 private:
     std::vector<engine::Ref<LootboxIconUpgradeDetail>> UpgradeDetails;
