@@ -1,12 +1,30 @@
 #pragma once
 
+#include "game/shell/base_ui_menu.h"
+
+namespace engine {
+class Label;
+}
+
 namespace game {
 
-/// The screen that presents the end of a league.
-class LeagueEndMenuScript {
+class LeagueEmblem;
+
+/// The notice that a league has ended. Closing it sends the map's sequence on.
+class LeagueEndMenuScript : public BaseUIMenu {
 public:
+    static void Describe(engine::Type<LeagueEndMenuScript>& type);
+
     /// Saves the result for the next time the screen is due.
     static void SetLeagueResults(bool win, int number, int place);
+
+    void Show(bool goingBack) override;
+    void Hide() override;
+    void BeforeDeactivateSelf() override;
+
+private:
+    engine::Ref<engine::Label> titleText, descriptionText;
+    engine::Ref<LeagueEmblem> emblem;
 };
 
 }  // namespace game

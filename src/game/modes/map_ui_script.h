@@ -1,13 +1,84 @@
 #pragma once
 
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/animation/tween.h"
 #include "game/shell/base_ui_menu.h"
+
+namespace engine {
+class ScrollView;
+}  // namespace engine
 
 namespace game {
 
-/// Incomplete.
+class MapLvlCircle;
+
+/// The chart of the leagues. It also leads through a league's end: the notice, the voyage to the next league, that
+/// league's dialog, a card for each unlock and the prize box.
 class MapUIScript : public BaseUIMenu {
 public:
-    void ShowStuffAfterLeagueEnd() {}
+    static void Describe(engine::Type<MapUIScript>& type);
+
+    void Show(bool goingBack) override;
+    void Hide() override;
+
+    /// Starts the league-end sequence. On the first visit that is only the voyage to the first league.
+    void ShowLeagueEnd();
+    void MoveToNextLeague();
+    /// Takes the sequence's next step. Every screen that it opens calls this again on closing.
+    void ShowStuffAfterLeagueEnd();
+
+    void OnPrestigeConfirmed();
+    void OnPrestigeDismissed();
+
+private:
+    void OnFightButtonPressed();
+    void PreviewLeagueByNumber(int num);
+    void EnableTouch() { SetTouchEnabled(true); }
+    void DisableTouch() { SetTouchEnabled(false); }
+    void SetTouchEnabled(bool enabled);
+    void ShowButtons(bool shown);
+    void PointAtFightButton();
+
+    /// Null for a league that is not on the map.
+    MapLvlCircle* CircleOf(int league) const;
+    void RebuildMap();
+    void RedrawCircles();
+    void SetMapMarkerPosition();
+    /// How far the content can move to either side.
+    float ScrollReach() const;
+    /// The content's position that brings the marker as near to the middle as the map's ends allow.
+    engine::Vec2 ScrollAtMarker() const;
+    engine::Tween ScrollTo(engine::Vec2 position);
+    engine::Tween SailTo(int league);
+
+    void SetInSequence(bool running);
+    void ShowLeagueEndScreen();
+    void RedrawAroundNewLeague();
+    /// False when there is none left to read.
+    bool ShowLeagueEnterDialog();
+    void ShowUnlockableScreen();
+    void GrantLeagueWinLootbox();
+    void EndSequence();
+    void BackToHarbor();
+    void UpdateMapAfterPrestige();
+
+    /// In league order.
+    std::vector<engine::Ref<MapLvlCircle>> leagueButtons;
+    engine::Ref<engine::ScrollView> scroll;
+    engine::Ref<engine::RectTransform> scrollContent, mapPositionMarker;
+    engine::Ref<engine::Object> fightBtn;
+    engine::Ref<engine::Button> prestigeBtn;
+
+    bool touchEnabled = false;
+    /// The map is the stage of a sequence, and offers the player no way off it.
+    bool inSequence = false;
+    bool mapUpdatedAfterLvlUp = false;
+    /// The unlock cards that are still to be shown.
+    std::deque<std::string> justUnlockedItems;
+    bool pendingForRewardCloseAfterPrestige = false;
 };
 
 }  // namespace game
