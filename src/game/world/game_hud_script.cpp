@@ -145,11 +145,11 @@ void GameHUDScript::StartAutoFightTutorial(float deley) {
 
 void GameHUDScript::ShowAutoFightTutorial() {
     constexpr int kCutoutSize = 500;
-    constexpr engine::Vec2 kHandOffset{-60, 0};
+    constexpr engine::Vec2 kHandOffset{60, 0};
     autoFightBtn->interactable = true;
     Hub().SlowTimeScale(1, false);
     TutorialBlackout& overlay = *Hub().EscHandler()->TutorBlackout;
-    overlay.PointAt(autoFightBtn->Owner(), kCutoutSize, TutorialBlackout::kFromAboveLeft, kHandOffset);
+    overlay.PointAt(autoFightBtn->Owner(), kCutoutSize, TutorialBlackout::kFromAboveRight, kHandOffset);
     overlay.ShowTultip("autofight_tip");
     Ship().DisableTouch(false);
 }
