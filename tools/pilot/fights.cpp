@@ -35,7 +35,9 @@ void Await(Pilot& pilot, std::string_view what, const std::function<bool()>& con
 InventoryItem PlainItem(const Fitting& fitting, int favouredType) {
     InventoryItem item;
     item.tier = fitting.tier;
-    if (fitting.rare) item.rarityBonus = kRareBonus, item.rarityType = favouredType;
+    if (!fitting.rare) return item;
+    item.rarityBonus = kRareBonus;
+    item.rarityType = favouredType;
     return item;
 }
 
@@ -57,6 +59,11 @@ void PrepareHunt() {
     engine::Random().Shuffle(patterns);
     patterns.resize(std::min(patterns.size(), kPatternsInHunt));
     LocalData::QuickFightPatterns = patterns;
+}
+
+void PrepareAdventure(int level) {
+    LevelCompleteMenu::CurrentAdvantureNum = level;
+    AdvantureData::LoadAdvantureData(level);
 }
 
 void PrepareDuel(Pilot& pilot) {
@@ -128,8 +135,7 @@ void StartFight(Pilot& pilot, int mode, std::optional<int> level) {
     FitStartingShip();
     if (mode == Fight::kLeague) PrepareDuel(pilot);
     if (mode == Fight::kPigHunt) PrepareHunt();
-    if (mode == Fight::kAdventure)
-        AdvantureData::LoadAdvantureData(LevelCompleteMenu::CurrentAdvantureNum = level.value_or(0));
+    if (mode == Fight::kAdventure) PrepareAdventure(level.value_or(0));
     LocalData::FightMode = mode;
     EscHandlerMainMenu::RequiredStuffShown = true;  // as when a fight is started from the harbor
 
@@ -177,7 +183,7 @@ void ShipCommand(Pilot& pilot, const Arguments& arguments) {
 }
 
 void FightCommand(Pilot& pilot, const Arguments& arguments) {
-    constexpr std::array<std::string_view, 3> kModes{"league", "adventure", "hunt"};
+    constexpr std::array<std::string_view, 3> kModes{"league", "adventure", "hunt"};  // by their `Fight` values
     const auto mode = std::ranges::find(kModes, arguments[0]);
     if (mode == kModes.end()) throw std::runtime_error("league, hunt or adventure is expected");
     const auto level = arguments.Count() > 1 ? std::optional(engine::ToInt(arguments.Number(1))) : std::nullopt;

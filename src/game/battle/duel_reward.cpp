@@ -1,9 +1,8 @@
 #include "game/battle/duel_reward.h"
 
+#include "engine/core/math.h"
 #include "game/online/analytics_events_handler.h"
-#include "game/rewards/drop_preview_item.h"
 #include "game/rewards/drop_preview_menu.h"
-#include "game/shell/pools_manager.h"
 #include "game/state/constants.h"
 #include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
@@ -20,10 +19,7 @@ int GiveTutorialCats(DropPreviewMenu& screen) {
     for (int i = 0; i < kTutorialCats; ++i) {
         const InventoryItem cat = InventoryScript::DropCat(0, ItemId::kSniper, false);
         InventoryScript::AddToInventory(cat);
-        if (auto* card = PoolsManager::Spawn<DropPreviewItem>("DropPreviewItem")) {
-            card->UpdateView(cat, false);
-            screen.AddItem(*card);
-        }
+        screen.AddCard(cat);
     }
     LocalData::ShouldDropCatsForTutor = false;
     LocalData::ShowCatFuseTutor = true;

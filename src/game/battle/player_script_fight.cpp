@@ -107,7 +107,10 @@ void PlayerScript::StartWinAnimation() {
     GameHud->DeactivateControls();
     GameHud->Hide();
     Singletons::Get<SfxManager>()->PlayVictoryShout();
-    InDuel() ? WinDuel() : WinPigFight();
+    if (InDuel())
+        WinDuel();
+    else
+        WinPigFight();
 }
 
 void PlayerScript::WinDuel() {
@@ -154,7 +157,10 @@ void PlayerScript::Die() {
         SpecialEffectsHelper::generator->TekeScreenshot();
     }
     Singletons::Get<SfxManager>()->PlayPiratesDeath();
-    InDuel() ? SinkInDuel() : SinkAmongPigs();
+    if (InDuel())
+        SinkInDuel();
+    else
+        SinkAmongPigs();
 }
 
 void PlayerScript::SinkAmongPigs() {
