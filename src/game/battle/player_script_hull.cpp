@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "game/battle/base_weapon_script.h"
@@ -31,6 +32,14 @@ constexpr float kPortholeOpenTime = 0.4f;  // seconds
 constexpr float kScuttlingDamage = 10'000'000;
 constexpr int kFirstShownCombo = 2, kCombosPerShout = 5;
 constexpr float kComboTilt = 5;  // degrees either way
+constexpr Vec2 kComboMargin{0.75f, 0.6f};
+
+/// Many pigs die at the very edge of the view, where a label would be cut off.
+Vec2 WellInView(Vec2 place) {
+    const engine::Rect view = engine::Camera::Main()->View();
+    const Vec2 low = view.min + kComboMargin, high = view.max - kComboMargin;
+    return {std::clamp(place.x, low.x, high.x), std::clamp(place.y, low.y, high.y)};
+}
 
 }  // namespace
 
@@ -96,7 +105,7 @@ void PlayerScript::OnEnemyKilling(int score, Vec2 pos) {
 void PlayerScript::ComboMultiplier(Vec2 pos, bool showComboWithDeley) {
     if (++combo < kFirstShownCombo) return;
     const engine::Rotation tilt{engine::Random().Range(-kComboTilt, kComboTilt)};
-    if (auto* label = PoolsManager::Spawn<ComboLableGameWorld>("ComboCanvas", pos, tilt))
+    if (auto* label = PoolsManager::Spawn<ComboLableGameWorld>("ComboCanvas", WellInView(pos), tilt))
         label->ResetComboLabel(combo, showComboWithDeley);
     if (combo % kCombosPerShout == 0) Singletons::Get<SfxManager>()->PlayRandomShout();
 }
