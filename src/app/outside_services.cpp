@@ -60,6 +60,7 @@ OutsideServices::OutsideServices(const platform::Settings& settings, const path&
       cloud(PickCloud(settings, dataFolder)),
       mail(PickMail(settings, dataFolder)),
       analytics(dataFolder / "analytics.jsonl"),
-      notifications(dataFolder / "notifications.jsonl") {}
+      notifications(dataFolder / "notifications.jsonl"),
+      album(dataFolder) {}
 
 }  // namespace app

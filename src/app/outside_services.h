@@ -9,6 +9,7 @@
 #include "platform/mail/simple_email_sender.h"
 #include "platform/reporting/analytics_recorder.h"
 #include "platform/reporting/notification_recorder.h"
+#include "platform/sharing/album.h"
 
 namespace platform {
 class Settings;
@@ -28,6 +29,7 @@ private:
     std::unique_ptr<platform::SimpleEmailSender> mail;
     platform::AnalyticsRecorder analytics;
     platform::NotificationRecorder notifications;
+    platform::Album album;
     platform::StandInAdvertisements advertisements;
 };
 

@@ -119,6 +119,8 @@ const std::vector<Command>& Commands() {
         {"show dialog PLACE", [](Pilot&, A a) { Menus().dialogsMenu->ShowMapDialog(a[0]); }},
         {"show tip ID [X] [Y]", ShowTip},
         {"fight league|hunt|adventure [LEVEL]", FightCommand, false},
+        {"win [HP_PERCENT]", [](Pilot& p, A a) { WinFight(p, a.Count() > 0 ? a.Number(0) / 100 : 1); }},
+        {"lose", [](Pilot& p, A) { LoseFight(p); }},
         {"fire DEGREES", [](Pilot& p, A a) { FireCaptain(p, a.Number(0)); }},
 
         {"wait SECONDS", [](Pilot& p, A a) { p.Wait(a.Number(0)); }},

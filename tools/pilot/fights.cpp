@@ -13,6 +13,7 @@
 #include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
 #include "game/state/pig_hunt_data.h"
+#include "game/world/health_script.h"
 #include "game/world/special_effects_helper.h"
 #include "pilot/pilot.h"
 
@@ -94,6 +95,23 @@ int SlotItemNamed(const std::string& name) {
     throw std::runtime_error(fmt::format("'{}' is not a cat or a gadget", name));
 }
 
+/// A duel has to be started by a shot before anybody can be hurt.
+PlayerScript& ShipInFight(Pilot& pilot) {
+    PlayerScript& ship = *SpecialEffectsHelper::generator->Player;
+    if (LocalData::FightMode == Fight::kLeague) {
+        Await(pilot, "the duel", [&] { return ship.ShootToStart; });
+        pilot.Wait(1.5f);
+        FireCaptain(pilot, 80);
+    }
+    return ship;
+}
+
+void HurtDownTo(PlayerScript& ship, float shareOfHp) {
+    HealthScript& health = *ship.hpScript;
+    const float damage = health.hp * (1 - shareOfHp);
+    if (damage > 0) health.Damage(ship.Owner().Position(), damage, 0, WeaponId::kCannon, false, false);
+}
+
 }  // namespace
 
 void FitShip(const Fitting& fitting) {
@@ -163,6 +181,17 @@ void FireCaptainAt(Pilot& pilot, engine::Vec2 target) {
     const engine::Vec2 barrel = engine::Vec2::FromAngle(LaunchAngle(way)) * kBarrelLength;
     FireCaptain(pilot, LaunchAngle(way - barrel));
 }
+
+void WinFight(Pilot& pilot, float hpLeft) {
+    PlayerScript& ship = ShipInFight(pilot);
+    HurtDownTo(ship, hpLeft);
+    if (PlayerScript* opponent = SpecialEffectsHelper::generator->opponentPlayer)
+        HurtDownTo(*opponent, 0);
+    else
+        ship.StartWinAnimation();
+}
+
+void LoseFight(Pilot& pilot) { HurtDownTo(ShipInFight(pilot), 0); }
 
 void ShipCommand(Pilot& pilot, const Arguments& arguments) {
     if (pilot.Started()) throw std::runtime_error("the game has already started");

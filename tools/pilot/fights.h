@@ -28,8 +28,14 @@ void StartFight(Pilot& pilot, int mode, std::optional<int> level = {});
 
 /// Pulls the captain back by hand and lets go, so that he fires `degrees` above the horizontal at full strength.
 void FireCaptain(Pilot& pilot, float degrees);
+/// These decide the fight with one blow. In the league they wait for the next duel and begin it. `hpLeft` is in 0-1.
+void WinFight(Pilot& pilot, float hpLeft);
+void LoseFight(Pilot& pilot);
 /// Likewise, at the angle that carries the ball to a point of the world.
 void FireCaptainAt(Pilot& pilot, engine::Vec2 target);
+/// These decide the fight with one blow. In the league they wait for the next duel and begin it. `hpLeft` is in 0-1.
+void WinFight(Pilot& pilot, float hpLeft);
+void LoseFight(Pilot& pilot);
 
 // The script commands
 void ShipCommand(Pilot& pilot, const Arguments& arguments);

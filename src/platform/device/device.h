@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/service.h"
@@ -24,6 +25,8 @@ public:
     virtual void KeepLandscape() {}
     /// Hands the address to the browser, the mail program or whatever else serves its scheme.
     virtual void OpenUrl(const std::string& url) = 0;
+    /// Lets the player pass on a picture, given by its full path, and a text to go with it.
+    virtual void Share(const std::string& text, const std::filesystem::path& picture) = 0;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "platform/crypto/crypto.h"
+#include "platform/net/http.h"
 
 namespace platform {
 namespace {
@@ -67,6 +68,13 @@ void LinuxDevice::Vibrate(int milliseconds) {
 
 void LinuxDevice::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) engine::Warn("Cannot open a link: {}", SDL_GetError());
+}
+
+void LinuxDevice::Share(const std::string& text, const std::filesystem::path& picture) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) engine::Warn("Cannot copy a text: {}", SDL_GetError());
+    std::string url = "file://";
+    for (const std::filesystem::path& name : picture.relative_path()) url += "/" + UrlEncode(name.string());
+    OpenUrl(url);
 }
 
 std::string LanguageOfLocale(std::string_view locale) {

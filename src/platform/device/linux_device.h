@@ -19,6 +19,8 @@ public:
     std::string AppVersion() const override { return appVersion; }
     void Vibrate(int milliseconds) override;
     void OpenUrl(const std::string& url) override;
+    /// A desktop has no share sheet: the picture opens in its viewer, and the text goes to the clipboard.
+    void Share(const std::string& text, const std::filesystem::path& picture) override;
 
 private:
     class Rumbler;
