@@ -5,6 +5,11 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded to the end. Unloaded, it would leave its caches behind, and they would look like leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const auto build = std::filesystem::absolute(argv[0]).parent_path();

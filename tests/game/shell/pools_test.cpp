@@ -8,11 +8,11 @@ namespace {
 class Pools : public GameTest {
 protected:
     Pools() {
-        AddTemplates("<template name='Crate' scale='2'/><template name='Keg'/><template name='Gull'/>");
+        AddTemplates("<template name='Crate' scale='2'/><template name='Keg'/><template name='Kite'/>");
         AddScene(R"(<PoolsManager name="Pools"><PoolList>
                       <pool template="Crate" size="2" allowGrowth="false"/>
                       <pool template="Keg"/>
-                      <pool template="Gull" size="1" mode="Move"/>
+                      <pool template="Kite" size="1" mode="Move"/>
                     </PoolList></PoolsManager>)");
     }
 };
@@ -45,7 +45,7 @@ TEST_F(Pools, AGrowingPoolGetsPastADestroyedInstance) {
 
 TEST_F(Pools, ADelayedDespawnCountsRealTimeAndASceneSwitchTakesEverythingBack) {
     engine::Time::SetScale(0);
-    engine::Object *keg = PoolsManager::Spawn("Keg"), *gull = PoolsManager::Spawn("Gull");
+    engine::Object *keg = PoolsManager::Spawn("Keg"), *kite = PoolsManager::Spawn("Kite");
     PoolsManager::DespawnWithDelay(*keg, 0.5f);
     pilot.Wait(0.4f);
     EXPECT_TRUE(keg->Active());
@@ -53,8 +53,8 @@ TEST_F(Pools, ADelayedDespawnCountsRealTimeAndASceneSwitchTakesEverythingBack) {
     EXPECT_FALSE(keg->Active());
 
     PoolsManager::DestroySelf();
-    EXPECT_TRUE(gull->Active());
-    EXPECT_EQ(gull->Position(), (engine::Vec2{-100, -100}));
+    EXPECT_TRUE(kite->Active());
+    EXPECT_EQ(kite->Position(), (engine::Vec2{-100, -100}));
 }
 
 }  // namespace
