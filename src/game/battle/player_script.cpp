@@ -39,6 +39,7 @@ void PlayerScript::DamageLook::Describe(engine::Type<DamageLook>& type) {
 
 void PlayerScript::Describe(engine::Type<PlayerScript>& type) {
     type.Field("SpawnPoint", &PlayerScript::SpawnPoint);
+    type.Field("mooredHeight", &PlayerScript::mooredHeight);
     type.Field("CatSlots", &PlayerScript::CatSlots);
     type.Field("CapSlot", &PlayerScript::CapSlot);
     type.Field("HullSlot", &PlayerScript::HullSlot);

@@ -121,6 +121,8 @@ public:
     bool ShootToStart = false;
     /// x is added to the ship's place near the left edge; y is the height at which it sails.
     engine::Vec2 SpawnPoint;
+    /// In the harbor a submarine lies surfaced and an airship hovers low.
+    float mooredHeight = 0;
 
     engine::Ref<game::EscHandler> EscHandler;
     engine::Ref<GameHUDScript> GameHud;

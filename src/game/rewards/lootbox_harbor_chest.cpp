@@ -159,7 +159,7 @@ void LootboxHarborChest::HandOverBox() {
     menus.TapOnOpenedLootboxMenu->SetLootbox(Box(), lootboxIdx, false, false);
     ClearBox();
     if (menus.GetCurrentVisibleScreenId() != kInfoScreenId) return menus.TapOnOpenedLootboxMenu->Show(false);
-    menus.LootboxInfoMenu->ShowOpenLootboxAfterHide = true;
+    LootboxInfoMenu::ShowOpenLootboxAfterHide = true;
     menus.LootboxInfoMenu->Hide();
 }
 

@@ -7,9 +7,13 @@ namespace game {
 /// Incomplete.
 class LootboxInfoMenu : public BaseUIMenu {
 public:
-    void ShowSpeedupTutorial() {}
+    static void Describe(engine::Type<LootboxInfoMenu>& type) { type.Extends<BaseUIMenu>(); }
 
-    inline static bool TimerDecreaseSequenceInProgress = false;
+void ShowSpeedupTutorial() {}
+
+inline static bool TimerDecreaseSequenceInProgress = false;
+inline static bool ShowOpenLootboxAfterHide = false;
+int lootboxIdx = -1;
 };
 
 }  // namespace game

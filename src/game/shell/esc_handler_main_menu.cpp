@@ -1,6 +1,8 @@
 #include "game/shell/esc_handler_main_menu.h"
 
-#include "engine/core/host.h"
+#include "game/modes/advanture_map_script.h"
+#include "game/rewards/no_place_for_lootboxes_menu.h"
+#include "game/shop/starter_pack_menu_script.h"
 #include "game/battle/cat_slot_script.h"
 #include "game/harbor/customization_handler.h"
 #include "game/harbor/harbor_ui_script.h"
@@ -67,7 +69,10 @@ void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
     type.Field("GDPR", &Registry::GDPR);
     type.Field("FeedbackScreen", &Registry::FeedbackScreen);
     type.Field("RateDialog", &Registry::RateDialog);
-    type.Method("Quit", &Registry::Quit);
+    type.Field("AdvantureMap", &Registry::AdvantureMap);
+    type.Field("LootboxInfoMenu", &Registry::LootboxInfoMenu);
+    type.Field("NoPlaceForBoxMenu", &Registry::NoPlaceForBoxMenu);
+    type.Field("StarterPack", &Registry::StarterPack);
 }
 
 bool EscHandlerMainMenu::TutorialBlocksSettings() { return TutorialCloses(kSettings); }
@@ -105,7 +110,5 @@ void EscHandlerMainMenu::SetTopPanelFrom(const BaseUIMenu& menu) {
     topPanel->SetStrengthVisibility(menu.StrengthVisible);
     ShowTopPanelFor(menu);
 }
-
-void EscHandlerMainMenu::Quit() { engine::Host::quitRequested = true; }
 
 }  // namespace game

@@ -97,7 +97,6 @@ public:
 private:
     bool BackKeyAllowed() const override;
     void SetTopPanelFrom(const BaseUIMenu& menu);
-    void Quit();
 };
 
 }  // namespace game

@@ -5,6 +5,9 @@
 namespace game {
 
 /// Incomplete.
-class StarterPackMenuScript : public BaseUIMenu {};
+class StarterPackMenuScript : public BaseUIMenu {
+public:
+    static void Describe(engine::Type<StarterPackMenuScript>& type) { type.Extends<BaseUIMenu>(); }
+};
 
 }  // namespace game
