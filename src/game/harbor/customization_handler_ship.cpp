@@ -75,7 +75,7 @@ void CustomizationHandler::SpawnShip(const std::string& templateName) {
     if (!onScreenShip) return;
     engine::Object& ship = onScreenShip->Owner();
     ship.SetParent(shipsContainer, engine::Keep::LocalPose);
-    ship.SetLocalPosition({0, onScreenShip->SpawnPoint.y});
+    ship.SetLocalPosition({0, onScreenShip->mooredHeight});
     ship.SetLocalScale(kShipScale);
 }
 

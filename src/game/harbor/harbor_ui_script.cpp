@@ -7,6 +7,7 @@
 #include "game/harbor/customization_handler.h"
 #include "game/harbor/customization_screen.h"
 #include "game/modes/advanture_map_script.h"
+#include "game/modes/map_ui_script.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/rewards/fortune_wheel_floating_btn.h"
 #include "game/rewards/lootbox_harbor_chest.h"
@@ -60,6 +61,8 @@ void HarborUIScript::Describe(engine::Type<HarborUIScript>& type) {
     type.Field("fortuneWheelBtn", &Self::fortuneWheelBtn);
     type.Field("dailyMissionsBtn", &Self::dailyMissionsBtn);
     type.Method("OnAdvantureBtnClick", &Self::OnAdvantureBtnClick);
+    type.Method("OpenLeagueMap", &Self::OpenLeagueMap);
+    type.Method("OpenShipyard", &Self::OpenShipyard);
     type.Method("OnStarterPackBtnClick", &Self::OnStarterPackBtnClick);
     type.Method("UpdateTimers", &Self::UpdateTimers);
 }
@@ -165,6 +168,12 @@ void HarborUIScript::OnAdvantureBtnClick() {
         return MainMenu()->AdvantureMap->Show(false);
     NoPlaceForLootboxesMenu::openAdvanture = true;
     MainMenu()->NoPlaceForBoxMenu->Show(false);
+}
+
+void HarborUIScript::OpenLeagueMap() { MainMenu()->GameMap->Show(false); }
+
+void HarborUIScript::OpenShipyard() {
+    if (openShipyardBtn->IsEnabled()) MainMenu()->ShipyardUI->Show(false);
 }
 
 void HarborUIScript::OnFocus(bool focused) {

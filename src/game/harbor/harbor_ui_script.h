@@ -57,6 +57,8 @@ private:
     void ShowFightButtons();
     void ShowAllFloatingButtons();
     void OnAdvantureBtnClick();
+    void OpenLeagueMap();
+    void OpenShipyard();
 
     void OnStarterPackBtnClick();
     void RestartTimer();
