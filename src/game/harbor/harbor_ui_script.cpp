@@ -25,7 +25,9 @@ namespace {
 using Registry = EscHandlerMainMenu;
 
 bool HasNewItems() {
-    const auto anyNew = [](const ItemsInventory& list) { return std::ranges::any_of(list.itemsList, &InventoryItem::isNew); };
+    const auto anyNew = [](const ItemsInventory& list) {
+        return std::ranges::any_of(list.itemsList, &InventoryItem::isNew);
+    };
     return anyNew(InventoryScript::catsInventory) || anyNew(InventoryScript::hullsInventory);
 }
 
@@ -111,7 +113,8 @@ void HarborUIScript::Hide() {
 
 void HarborUIScript::ShowTexts() {
     const int league = LocalData::AvatarLvl;
-    RegattaBtnCurrentLeagueTxt->SetText(fmt::format("{}: {}", engine::Localize("league"), std::min(league, kLeagueCount)));
+    RegattaBtnCurrentLeagueTxt->SetText(
+        fmt::format("{}: {}", engine::Localize("league"), std::min(league, kLeagueCount)));
     RegattaBtnRankTxt->SetText(std::to_string(league == kMaxLeague ? 1 : LocalData::CurrentPlaceInLeague.Get()));
     aboveShipText->SetKey(HasNewItems() ? "Harbor_newitems" : "harbor_enter_shipyard");
     aboveShipUI->SetActive(true);
@@ -120,8 +123,9 @@ void HarborUIScript::ShowTexts() {
 
 void HarborUIScript::ShowFightButtons() {
     const bool busyAshore = Registry::InSetupItemTutorial || Registry::InOpenLootboxTutorial ||
-                            Registry::InPensionTutorial || Registry::InHullFuseTutorial || Registry::InCatFuseTutorial ||
-                            Registry::InContrTutorial || CustomizationScreen::inExitShipyardTutorial;
+                            Registry::InPensionTutorial || Registry::InHullFuseTutorial ||
+                            Registry::InCatFuseTutorial || Registry::InContrTutorial ||
+                            CustomizationScreen::inExitShipyardTutorial;
     SetAnimatorBool("league_btn_visible", !busyAshore && !Registry::InStartQuickFightTutor);
     SetAnimatorBool("advanture_btn_visible", !busyAshore && !Registry::InStartLeagueTutor);
     for (int i = 0; i < std::ssize(quickFightTokens); ++i)
@@ -139,7 +143,8 @@ void HarborUIScript::RefreshLootboxes(bool forceVisible) {
         chest.SetVisiblility(!SlotIsEmpty(slot) && (forceVisible || visible));
     }
     // The chain of screens waits for this list to empty, and no chest would ever present these.
-    std::erase_if(newLootboxesIdxes, [](int slot) { return slot < 0 || slot >= kLootboxSlotCount || SlotIsEmpty(slot); });
+    std::erase_if(newLootboxesIdxes,
+                  [](int slot) { return slot < 0 || slot >= kLootboxSlotCount || SlotIsEmpty(slot); });
 }
 
 void HarborUIScript::ShowLootboxLvlUpSequence(int idx) { lootboxChestsSlots.at(idx)->ShowUpgradeSequence(); }

@@ -19,7 +19,8 @@ class SpriteButton;
 class WatchAdsForLootboxFloatingBtn;
 
 /// The home screen, at the root of the back stack. Most tutorials begin when it is shown.
-/// Its object stays active while it is hidden, because the chests go on counting and the chain of screens presents them.
+/// Its object stays active while it is hidden, because the chests go on counting and the chain of screens presents
+/// them.
 class HarborUIScript : public BaseUIMenu {
 public:
     static void Describe(engine::Type<HarborUIScript>& type);

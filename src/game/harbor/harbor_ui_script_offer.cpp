@@ -55,7 +55,8 @@ bool HarborUIScript::HasActiveSpecPack() {
 
 void HarborUIScript::ShowStarterPackBtnIfAvailible() {
     const bool inTutorial = InOpeningTutorial() || CustomizationScreen::inExitShipyardTutorial ||
-                            Registry::InDailyMissionTutorial || Registry::InGetItemTutorial || Registry::InContrTutorial;
+                            Registry::InDailyMissionTutorial || Registry::InGetItemTutorial ||
+                            Registry::InContrTutorial;
     if (inTutorial || !LocalData::PensionTutorComplete || !visible || !HasActiveSpecPack()) return;
     starterPackStuff->SetActive(true);
     starterPackTimer->SetText(FormatTimeSpan(secToStarterPackEnd));

@@ -91,13 +91,16 @@ void HarborUIScript::PointAtTutorialTarget() {
     TutorialBlackout& overlay = *escHandler->TutorBlackout;
     if (Registry::InStartQuickFightTutor) {
         overlay.PointAt(*advantureBtnTransform, kButtonCutout, TutorialBlackout::kFromAboveRight, {60, 40});
-        ReportTutorialStep(LocalData::QuickfightTutorStartSent, "Quick_Fight_Tutor:QuickFightTutorStart", "PigHunt", "PigHuntStart");
+        ReportTutorialStep(LocalData::QuickfightTutorStartSent, "Quick_Fight_Tutor:QuickFightTutorStart", "PigHunt",
+                           "PigHuntStart");
     } else if (Registry::InOpenLootboxTutorial) {
         overlay.PointAt(lootboxChestsSlots.front()->Owner(), kChestCutout, TutorialBlackout::kFromAboveRight, {30, 40});
-        ReportTutorialStep(LocalData::BoxOpenTutorStartSent, "Open_Lootbox_Tutor:LootboxTutorStart", "LootboxOpen", "LootboxOpenStart");
+        ReportTutorialStep(LocalData::BoxOpenTutorStartSent, "Open_Lootbox_Tutor:LootboxTutorStart", "LootboxOpen",
+                           "LootboxOpenStart");
     } else if (Registry::InStartLeagueTutor) {
         overlay.PointAt(*leagueBtnTransform, kWideCutout, TutorialBlackout::kFromAboveLeft, {-100, 20});
-        ReportTutorialStep(LocalData::LeagueTutorStartSent, "League_Fight_Tutor:LeagueTutorStart", "Regatta", "RegattaTutorStart");
+        ReportTutorialStep(LocalData::LeagueTutorStartSent, "League_Fight_Tutor:LeagueTutorStart", "Regatta",
+                           "RegattaTutorStart");
     } else if (Registry::InPensionTutorial) {
         overlay.PointAt(*openShopBtnTransform, kButtonCutout, TutorialBlackout::kFromBelowLeft, {-20, -10});
         ReportTutorialStep(LocalData::PensTutorStartSent, "Pension:PensionTutorialStart", "Pension", "PensionStart");
@@ -112,7 +115,8 @@ void HarborUIScript::PointAtTutorialTarget() {
         if (!Registry::InSetupItemTutorial && !Registry::InContrTutorial) return;
         overlay.PointAt(openShipyardBtn->Owner(), kShipCutout, TutorialBlackout::kFromBelowRight, {60, -80});
         if (Registry::InSetupItemTutorial) overlay.ShowTultip("install_cat_tip");
-        ReportTutorialStep(LocalData::SetupCatStartSent, "Install_Cat_Tutor:InstallCatTutorStart", "ItemInstall", "InstallCatStart");
+        ReportTutorialStep(LocalData::SetupCatStartSent, "Install_Cat_Tutor:InstallCatTutorStart", "ItemInstall",
+                           "InstallCatStart");
     }
 }
 
@@ -121,7 +125,8 @@ void HarborUIScript::ShowItemSources() {
     const engine::Vec2 shop{MiddleOf(*openShopBtnTransform).x, MiddleOf(*shopBtnYPosMarker).y};
     const engine::Vec2 freeBoxes = (MiddleOf(*wheelPlace) + MiddleOf(*adBoxPlace)) / 2;
     TutorialBlackout& overlay = *escHandler->TutorBlackout;
-    overlay.SetCutoutOverUiObj(shop, kSmallButtonCutout, MiddleOf(*advantureBtnTransform), kButtonCutout, freeBoxes, kWideCutout);
+    overlay.SetCutoutOverUiObj(shop, kSmallButtonCutout, MiddleOf(*advantureBtnTransform), kButtonCutout, freeBoxes,
+                               kWideCutout);
     overlay.ShowTultip("get_items_tip");
     overlay.Show(false);
 }
@@ -133,7 +138,8 @@ void HarborUIScript::EndTutorialPointer() {
     if (Registry::InStartQuickFightTutor)
         ReportTutorialStep(LocalData::QuickfightOpenMenuSent, "Quick_Fight_Tutor:QuickFightTutorOpenQuickFightScreen");
     else if (Registry::InStartLeagueTutor)
-        ReportTutorialStep(LocalData::LeagueTutorOpenTableSent, "League_Fight_Tutor:LeagueTutorOpenLeagueTable", "Regatta", "RegattaScreenOpen");
+        ReportTutorialStep(LocalData::LeagueTutorOpenTableSent, "League_Fight_Tutor:LeagueTutorOpenLeagueTable",
+                           "Regatta", "RegattaScreenOpen");
     else if (!Registry::InSetupItemTutorial && !Registry::InContrTutorial)
         return;
     overlay.Hide();

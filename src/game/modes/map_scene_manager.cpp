@@ -97,7 +97,8 @@ void UploadCloudSaves() {
     constexpr double kMinutesBetweenUploads = 10;
     const TimeSpan sinceLast = DateTime::Now() - LocalData::LastCloudSaveTime.Get();
     if (sinceLast.TotalMinutes() < kMinutesBetweenUploads || !LocalData::QuickfightTutrComplete) return;
-    CloudSavesHandler::instance->UploadData(LocalData::GetSerealizedSaves(), BackendCommunicationHandler::GetDeviceId());
+    CloudSavesHandler::instance->UploadData(LocalData::GetSerealizedSaves(),
+                                            BackendCommunicationHandler::GetDeviceId());
 }
 
 }  // namespace

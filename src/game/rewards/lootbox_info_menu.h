@@ -9,11 +9,11 @@ class LootboxInfoMenu : public BaseUIMenu {
 public:
     static void Describe(engine::Type<LootboxInfoMenu>& type) { type.Extends<BaseUIMenu>(); }
 
-void ShowSpeedupTutorial() {}
+    void ShowSpeedupTutorial() {}
 
-inline static bool TimerDecreaseSequenceInProgress = false;
-inline static bool ShowOpenLootboxAfterHide = false;
-int lootboxIdx = -1;
+    inline static bool TimerDecreaseSequenceInProgress = false;
+    inline static bool ShowOpenLootboxAfterHide = false;
+    int lootboxIdx = -1;
 };
 
 }  // namespace game

@@ -7,8 +7,8 @@ namespace game {
 /// Incomplete.
 class MissionsFloatButton : public engine::Component {
 public:
-void Show() {}
-void Hide() {}
+    void Show() {}
+    void Hide() {}
 };
 
 }  // namespace game

@@ -1,12 +1,10 @@
 #include "game/shell/esc_handler_main_menu.h"
 
-#include "game/modes/advanture_map_script.h"
-#include "game/rewards/no_place_for_lootboxes_menu.h"
-#include "game/shop/starter_pack_menu_script.h"
 #include "game/battle/cat_slot_script.h"
 #include "game/harbor/customization_handler.h"
 #include "game/harbor/harbor_ui_script.h"
 #include "game/harbor/inventory_ui_item.h"
+#include "game/modes/advanture_map_script.h"
 #include "game/modes/map_scene_manager.h"
 #include "game/online/feedback_menu_script.h"
 #include "game/online/gdpr_menu.h"
@@ -15,7 +13,9 @@
 #include "game/online/profile_load_menu.h"
 #include "game/online/rate_dialog_script.h"
 #include "game/rewards/lootbox_info_menu.h"
+#include "game/rewards/no_place_for_lootboxes_menu.h"
 #include "game/shell/ui_top_panel.h"
+#include "game/shop/starter_pack_menu_script.h"
 
 namespace game {
 namespace {

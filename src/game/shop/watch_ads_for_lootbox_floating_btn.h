@@ -7,10 +7,10 @@ namespace game {
 /// Incomplete.
 class WatchAdsForLootboxFloatingBtn : public engine::Component {
 public:
-void Show() {}
-void Hide() {}
-void SetAdsCallbackReceiver() {}
-void ClearCallbackReceiver() {}
+    void Show() {}
+    void Hide() {}
+    void SetAdsCallbackReceiver() {}
+    void ClearCallbackReceiver() {}
 };
 
 }  // namespace game
