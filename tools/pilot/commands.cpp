@@ -9,6 +9,7 @@
 #include "game/shell/tutorial_blackout.h"
 #include "pilot/fights.h"
 #include "pilot/pilot.h"
+#include "pilot/reward_commands.h"
 #include "pilot/saved_commands.h"
 #include "pilot/screen.h"
 #include "pilot/script.h"
@@ -127,6 +128,8 @@ const std::vector<Command>& Commands() {
         {"skip SECONDS", [](Pilot& p, A a) { p.Skip(a.Number(0)); }},
         {"until menu ID [SECONDS]", UntilMenu},
         {"open menu ID", [](Pilot&, A a) { OpenMenu(a[0]); }},
+        {"open lootbox IMAGE LEVEL ITEMS [COINS] [RUBIES]", OpenLootboxCommand},
+        {"unlock NAMES...", UnlockCommand},
         {"until scene NAME [SECONDS]", UntilScene},
 
         {"tap hand", [](Pilot& p, A) { p.Tap(AwaitHand(p, false).touch); }},

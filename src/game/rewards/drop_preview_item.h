@@ -3,22 +3,18 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "game/rewards/currency.h"
 
 namespace engine {
 class Animator;
-class Image;
 class Label;
-class ParticleSystem;
 }  // namespace engine
 
 namespace game {
 
 class ItemView;
 class LootboxView;
-class TierStars;
 struct InventoryItem;
 struct Lootbox;
 
@@ -33,13 +29,13 @@ public:
     void UpdateView(const InventoryItem& item, bool lvlUpBox);
     void UpdateView(Currency currencyType, int count);
     void UpdateView(const Lootbox& lootbox);
-    /// The name of an unlock picture and of its title; or "New_Tier|stars|quality".
+    /// A kind of pig, "New_Tier|stars|quality", or any other name that has a title and a template "Unlock_NAME".
     void UpdateView(std::string_view unlockName);
 
     void SetVisiblility(bool shown);
     /// Hides it, and gives it back to its pool a moment later.
     void Release();
-    /// Credits the amount once more, at once, and then counts it up.
+    /// For coins or rubies: credits the amount once more, at once, and then counts it up.
     void GrantDoubleReward();
 
     Currency currType = Currency::None;
@@ -48,8 +44,9 @@ public:
 private:
     engine::Clock CallClock() const override { return engine::Clock::Real; }
 
+    /// Forgets what the card held, and turns to one of its four blocks.
     void ShowBlock(const engine::Object& block, std::string_view name);
-    void SetRareLook(bool rare);
+    void ClearPictures();
     engine::Routine ShowDoubling(int start);
     void EndDoubling();
     void DespawnAfterHide();
@@ -59,10 +56,9 @@ private:
     engine::Ref<ItemView> itemView;
     engine::Ref<LootboxView> lootboxView;
     std::vector<engine::Ref<engine::Object>> currencyIcons;  // by currency
-    engine::Ref<engine::Object> unlockables;
-    engine::Ref<TierStars> unlockableTiers;
     engine::Ref<engine::Animator> mAnimator;
 
+    engine::Ref<engine::Object> unlockPicture;
     engine::RoutineHandle doubling;
 };
 

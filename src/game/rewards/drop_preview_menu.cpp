@@ -1,36 +1,214 @@
 #include "game/rewards/drop_preview_menu.h"
 
-#include "game/battle/gameplay_generator.h"
-#include "game/battle/player_script.h"
-#include "game/online/backend_communication_handler.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/render/camera.h"
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/geometry.h"
+#include "engine/ui/scroll_view.h"
+#include "game/rewards/currency_flight.h"
+#include "game/rewards/drop_preview_item.h"
+#include "game/shell/pools_manager.h"
+#include "game/shell/sfx_manager.h"
+#include "game/shell/singletons.h"
+#include "game/shell/ui_top_panel.h"
 #include "game/state/local_data.h"
-#include "game/world/special_effects_helper.h"
 
 namespace game {
 namespace {
 
-bool DuelsGoOn() {
-    const int place = LocalData::CurrentPlaceInLeague;
-    return !LocalData::ShowCatFuseTutor && place > 1 && LocalData::PensionTutorComplete &&
-           !BackendCommunicationHandler::instance->RewardsInLeague().contains(place);
+constexpr float kCardPitch = 800;  // canvas units
+constexpr engine::Vec2 kOutOfSight{0, -2000};
+constexpr int kMostCardsWithoutScrolling = 2;
+constexpr float kScrollSeconds = 0.5f, kSecondsPerCard = 1, kDoublingSeconds = 1.5f, kPageGapSeconds = 0.2f;
+
+/// Null when the pool is dry.
+template <class... Content>
+DropPreviewItem* SpawnCard(const Content&... content) {
+    auto* card = PoolsManager::Spawn<DropPreviewItem>(DropPreviewItem::kTemplate);
+    if (card) card->UpdateView(content...);
+    return card;
 }
+
+bool IsMoney(Currency currency) { return currency == Currency::Coins || currency == Currency::Rubies; }
 
 }  // namespace
 
 ENGINE_COMPONENT(DropPreviewMenu);
 
-void DropPreviewMenu::Describe(engine::Type<DropPreviewMenu>& type) { type.Extends<BaseUIMenu>(); }
-void DropPreviewMenu::SetCurrencyDrop(int, int, int, int, bool) {}
-void DropPreviewMenu::AddItem(DropPreviewItem&) {}
-void DropPreviewMenu::Hide() {}
-void DropPreviewMenu::BeforeDeactivateSelf() {}
+void DropPreviewMenu::Describe(engine::Type<DropPreviewMenu>& type) {
+    type.Extends<BaseUIMenu>();
+    type.Field("title", &DropPreviewMenu::title);
+    type.Field("okBtnText", &DropPreviewMenu::okBtnText);
+    type.Field("scrollContent", &DropPreviewMenu::scrollContent);
+    type.Field("scroll", &DropPreviewMenu::scroll);
+    type.Field("onMapScene", &DropPreviewMenu::onMapScene);
+    type.Field("topPanel", &DropPreviewMenu::topPanel);
+    type.Field("takeDropBtn", &DropPreviewMenu::takeDropBtn);
+    type.Method("SkipPresentationAnimation", &DropPreviewMenu::SkipPresentationAnimation);
+    type.Method("TakeDrop", &DropPreviewMenu::TakeDrop);
+    type.Method("ShowNextPage", &DropPreviewMenu::ShowNextPage);
+    type.Method("Close", &DropPreviewMenu::Close);
+}
 
-void DropPreviewMenu::Show(bool) {
-    if (!std::exchange(InBattleReward, false)) return;
-    if (DuelsGoOn())
-        SpecialEffectsHelper::generator->StartNextLeagueFight();
-    else
-        SpecialEffectsHelper::generator->Player->ShowLvlCompleteMenu();
+void DropPreviewMenu::SetCurrencyDrop(int piastre, int ruby, int mana, int batteries, bool mayDouble) {
+    dropPiastre = piastre;
+    dropRuby = ruby;
+    dropMana = mana;
+    dropBatteries = batteries;
+    canDouble = mayDouble;
+}
+
+void DropPreviewMenu::AddItem(DropPreviewItem& item) { itemsToShowNext.emplace_back(&item); }
+
+void DropPreviewMenu::AddCard(const InventoryItem& item, bool lvlUpBox) {
+    if (DropPreviewItem* card = SpawnCard(item, lvlUpBox)) AddItem(*card);
+}
+
+void DropPreviewMenu::AddCard(const Lootbox& lootbox) {
+    if (DropPreviewItem* card = SpawnCard(lootbox)) AddItem(*card);
+}
+
+void DropPreviewMenu::AddCard(std::string_view unlockName) {
+    if (DropPreviewItem* card = SpawnCard(unlockName)) AddItem(*card);
+}
+
+void DropPreviewMenu::Show(bool goingBack) {
+    if (visible) return;
+    BaseUIMenu::Show(goingBack);
+    title->SetKey("harbor_item-received");
+    okBtnText->SetKey("Daily_Reward_Claim");
+    ShowNextPage();
+}
+
+void DropPreviewMenu::ShowDark() {
+    afterDefeat = true;
+    Show(false);
+    SetAnimatorBool("visible_fail", true);
+}
+
+void DropPreviewMenu::ShowAtOnce() {
+    Show(false);
+    mAnimator->SetTrigger("cut_in");
+}
+
+void DropPreviewMenu::ShowAsNews(std::string_view titleKey) {
+    Show(false);
+    title->SetKey(std::string(titleKey));
+    okBtnText->SetKey("button_ok");
+}
+
+void DropPreviewMenu::Hide() {
+    if (!visible) return;
+    BaseUIMenu::Hide();
+    SetAnimatorBool("visible_fail", false);
+    CancelAll();
+    // There is still a page when another screen has pushed this one aside.
+    CollectPage();
+}
+
+bool DropPreviewMenu::AnythingQueued() const {
+    return dropPiastre > 0 || dropRuby > 0 || dropMana > 0 || dropBatteries > 0 || !itemsToShowNext.empty();
+}
+
+void DropPreviewMenu::ShowNextPage() {
+    // Whatever can be doubled has a page to itself.
+    if (dropPiastre > 0) {
+        AddCurrencyCard(Currency::Coins, dropPiastre);
+    } else if (canDouble && dropRuby > 0) {
+        AddCurrencyCard(Currency::Rubies, dropRuby);
+    } else {
+        AddCurrencyCard(Currency::Rubies, dropRuby);
+        AddCurrencyCard(Currency::Batteries, dropBatteries);
+        for (DropPreviewItem* card : std::exchange(itemsToShowNext, {})) LayOnStrip(*card);
+        AddCurrencyCard(Currency::Mana, dropMana);
+    }
+    allDropTaken = !AnythingQueued();
+    if (visibleItems.empty()) return Proceed();
+    presentation = Start(PresentPage());
+}
+
+void DropPreviewMenu::AddCurrencyCard(Currency currency, int& queued) {
+    const int amount = std::exchange(queued, 0);
+    if (DropPreviewItem* card = amount > 0 ? SpawnCard(currency, amount) : nullptr) LayOnStrip(*card);
+}
+
+void DropPreviewMenu::LayOnStrip(DropPreviewItem& card) {
+    card.Owner().SetParent(scrollContent, engine::Keep::LocalPose);
+    card.Owner().SetLocalScale(1);
+    card.Owner().Frame()->SetAnchoredPosition(kOutOfSight);
+    visibleItems.emplace_back(&card);
+}
+
+engine::Routine DropPreviewMenu::PresentPage() {
+    const int count = static_cast<int>(visibleItems.size());
+    const bool scrolls = count > kMostCardsWithoutScrolling;
+    const float firstX = -kCardPitch * static_cast<float>(count - 1) / 2;
+    engine::RectTransform& strip = *scrollContent->Frame();
+    skipCurrentItemPresentation = false;
+    scroll->SetEnabled(false);
+    engine::KillTweens(*scrollContent);
+    strip.SetSize({kCardPitch * static_cast<float>(count), strip.Size().y});
+    strip.SetAnchoredPosition({scrolls ? -firstX : 0, 0});
+
+    for (int i = 0; i < count; ++i) {
+        const float x = firstX + kCardPitch * static_cast<float>(i);
+        visibleItems[i]->Owner().Frame()->SetAnchoredPosition({x, 0});
+        visibleItems[i]->SetVisiblility(true);
+        if (scrolls)
+            engine::TweenAnchoredPosition(strip, {-x, 0}, kScrollSeconds).With(engine::Ease::InOutQuad).RealTime();
+        if (i + 1 == count) break;
+
+        const engine::Wait pause = engine::RealSeconds(kSecondsPerCard);
+        while (!pause.Over() && !std::exchange(skipCurrentItemPresentation, false)) co_await engine::NextFrame();
+    }
+
+    if (canDouble && IsMoney(visibleItems.front()->currType)) {
+        visibleItems.front()->GrantDoubleReward();
+        co_await engine::RealSeconds(kDoublingSeconds);
+    }
+    SetTakeButtonShown(true);
+    scroll->SetEnabled(scrolls);
+}
+
+void DropPreviewMenu::SetTakeButtonShown(bool shown) {
+    takeDropBtn->interactable = shown;
+    SetAnimatorBool("take_drop_btn_visible", shown);
+}
+
+void DropPreviewMenu::TakeDrop() {
+    Singletons::Get<SfxManager>()->PlayPurchasePiastreSound();
+    CollectPage();
+    Proceed();
+}
+
+void DropPreviewMenu::CollectPage() {
+    presentation.Stop();
+    SetTakeButtonShown(false);
+    for (DropPreviewItem* card : std::exchange(visibleItems, {})) {
+        if (IsMoney(card->currType)) CountInTopPanel(*card);
+        if (card->currType != Currency::None) LocalData::DontUseDoubleCounter += 1;
+        card->Release();
+    }
+}
+
+void DropPreviewMenu::CountInTopPanel(const DropPreviewItem& card) const {
+    const bool coins = card.currType == Currency::Coins;
+    topPanel->RefreshCurrency(coins ? card.currCount : 0, coins ? 0 : card.currCount);
+
+    auto* flight = PoolsManager::Spawn<CurrencyFlight>(coins ? "CoinFlight" : "RubyFlight");
+    if (!flight) return;
+    // It belongs to the bar, so that it outlasts this screen.
+    flight->Owner().SetParent(&topPanel->Owner(), engine::Keep::LocalPose);
+    flight->Owner().SetLocalScale(1);
+    flight->Launch(engine::LocalToScreen(card.Owner()),
+                   engine::Camera::Main()->WorldToScreen(topPanel->GetCoinsCounterPos()));
+}
+
+void DropPreviewMenu::Proceed() {
+    if (allDropTaken) return Close();
+    Call("ShowNextPage", kPageGapSeconds);
 }
 
 }  // namespace game

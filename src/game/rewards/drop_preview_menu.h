@@ -37,9 +37,11 @@ public:
     void Show(bool goingBack) override;
     /// After a lost fight.
     void ShowDark();
-    void ShowUnlock();
-    void ShowPigUnlock();
-    void ShowUpgrade();
+    /// Takes over from a screen with the same backdrop, without fading in.
+    void ShowAtOnce();
+    void ShowUnlock() { ShowAsNews("you_unlocked"); }
+    void ShowPigUnlock() { ShowAsNews("new_enemy"); }
+    void ShowUpgrade() { ShowAsNews("harbor_upgrade-complete"); }
     void Hide() override;
     void BeforeDeactivateSelf() override;
 
@@ -55,11 +57,15 @@ public:
 
 private:
     void ShowAsNews(std::string_view titleKey);
+    bool AnythingQueued() const;
     void ShowNextPage();
     void AddCurrencyCard(Currency currency, int& queued);
     void LayOnStrip(DropPreviewItem& card);
     engine::Routine PresentPage();
     void SetTakeButtonShown(bool shown);
+    void CollectPage();
+    void CountInTopPanel(const DropPreviewItem& card) const;
+    void Proceed();
     void Close();
     void RouteInMainMenu();
     void RouteInBattle();
@@ -80,6 +86,7 @@ private:
     bool skipCurrentItemPresentation = false;
     /// Lasts for the rest of the scene.
     bool afterDefeat = false;
+    engine::RoutineHandle presentation;
 };
 
 }  // namespace game

@@ -16,6 +16,9 @@
 #include "game/rewards/no_place_for_lootboxes_menu.h"
 #include "game/shell/ui_top_panel.h"
 #include "game/shop/starter_pack_menu_script.h"
+#include "game/rewards/open_lootbox_menu_script.h"
+#include "game/shell/ui_top_panel.h"
+#include "game/shop/get_item_for_ad_menu.h"
 
 namespace game {
 namespace {
@@ -61,6 +64,8 @@ void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
     type.Extends<EscHandler>();
     type.Field("MapSceneMngr", &Registry::MapSceneMngr);
     type.Field("HarborUi", &Registry::HarborUi);
+    type.Field("TapOnOpenedLootboxMenu", &Registry::TapOnOpenedLootboxMenu);
+    type.Field("GetItemForAd", &Registry::GetItemForAd);
     type.Field("ExitConfirmMenu", &Registry::ExitConfirmMenu);
     type.Field("NoInternet", &Registry::NoInternet);
     type.Field("customizationHandler", &Registry::customizationHandler);

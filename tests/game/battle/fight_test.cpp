@@ -92,6 +92,7 @@ TEST_F(FightTest, AWonDuelLeadsToTheNextAndLosingThatKeepsThePlace) {
     Play("wait 4.1");
     EXPECT_GE(LocalData::Coins, coins + 10);
 
+    Play("until menu rewards\nwait 1.5\ntap TakeRoom/Take");
     OpenDuel();
     EXPECT_EQ(Opponent().hpScript->CurrentHp(), hpAbove(place - 1));
     EXPECT_EQ(Ship().hpScript->HpPercent(), 1);
