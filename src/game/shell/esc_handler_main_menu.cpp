@@ -14,11 +14,10 @@
 #include "game/online/rate_dialog_script.h"
 #include "game/rewards/lootbox_info_menu.h"
 #include "game/rewards/no_place_for_lootboxes_menu.h"
-#include "game/shell/ui_top_panel.h"
-#include "game/shop/starter_pack_menu_script.h"
 #include "game/rewards/open_lootbox_menu_script.h"
 #include "game/shell/ui_top_panel.h"
 #include "game/shop/get_item_for_ad_menu.h"
+#include "game/shop/starter_pack_menu_script.h"
 
 namespace game {
 namespace {
