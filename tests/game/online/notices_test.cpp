@@ -1,5 +1,8 @@
+#include "engine/ui/button.h"
+#include "engine/ui/text_field.h"
 #include "game/online/online_test.h"
 #include "pilot/screen.h"
+#include "platform/crypto/crypto.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
 
@@ -76,6 +79,27 @@ TEST_F(Notices, EveryAnswerButClosingEndsTheAskingForARating) {
         EXPECT_TRUE(LocalData::RateShown);
         EXPECT_EQ(LocalData::DontRemindRate, ends) << button;
     }
+}
+
+TEST_F(Notices, OneFeedbackFormSendsOneMailAndGivesOneLootbox) {
+    const auto items = [] {
+        return InventoryScript::hullsInventory.itemsList.size() + InventoryScript::catsInventory.itemsList.size();
+    };
+    Open("feedback");
+    const size_t before = items();
+    Play("tap Letter");
+    Named("Letter").Get<engine::TextField>()->SetText("  ёжики ");
+    EXPECT_FALSE(Named("SendFeedback").Get<engine::Button>()->interactable) << "five letters";
+
+    Play("type !\nwait 0.5\ntap SendFeedback");
+    Named("Feedback").Send("SendFeedbackEmail");
+    Play("until menu open_lootbox\nwait 1\nexpect menu harbor off\ntap OpenBox\nuntil menu rewards\nwait 5\ntap Take");
+    ExpectOnlyHarbor();
+
+    EXPECT_EQ(items() - before, 3u);
+    EXPECT_FALSE(exists(dataFolder / "outbox/2.eml"));
+    const std::string mail = platform::ReadFile(dataFolder / "outbox/1.eml").value();
+    EXPECT_THAT(platform::FromBase64(mail.substr(mail.find("\r\n\r\n"))).value(), testing::StartsWith("  ёжики !\nVer: "));
 }
 
 }  // namespace
