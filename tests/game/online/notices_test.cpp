@@ -85,7 +85,7 @@ TEST_F(Notices, OneFeedbackFormSendsOneMailAndGivesOneLootbox) {
     const auto items = [] {
         return InventoryScript::hullsInventory.itemsList.size() + InventoryScript::catsInventory.itemsList.size();
     };
-    Open("feedback");
+    Play("set need_feedback bool true\nuntil menu feedback");
     const size_t before = items();
     Play("tap Letter");
     Named("Letter").Get<engine::TextField>()->SetText("  ёжики ");
@@ -99,7 +99,8 @@ TEST_F(Notices, OneFeedbackFormSendsOneMailAndGivesOneLootbox) {
     EXPECT_EQ(items() - before, 3u);
     EXPECT_FALSE(exists(dataFolder / "outbox/2.eml"));
     const std::string mail = platform::ReadFile(dataFolder / "outbox/1.eml").value();
-    EXPECT_THAT(platform::FromBase64(mail.substr(mail.find("\r\n\r\n"))).value(), testing::StartsWith("  ёжики !\nVer: "));
+    EXPECT_THAT(platform::FromBase64(mail.substr(mail.find("\r\n\r\n"))).value(),
+                testing::StartsWith("  ёжики !\nVer: "));
 }
 
 }  // namespace
