@@ -127,6 +127,7 @@ const std::vector<Command>& Commands() {
         {"wait SECONDS", [](Pilot& p, A a) { p.Wait(a.Number(0)); }},
         {"skip SECONDS", [](Pilot& p, A a) { p.Skip(a.Number(0)); }},
         {"until menu ID [SECONDS]", UntilMenu},
+        {"until boss", UntilBossCommand},
         {"open menu ID", [](Pilot&, A a) { OpenMenu(a[0]); }},
         {"open lootbox IMAGE LEVEL ITEMS [COINS] [RUBIES]", OpenLootboxCommand},
         {"unlock NAMES...", UnlockCommand},

@@ -11,9 +11,9 @@
 #include "engine/text/text_check.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/shell/dialogs_menu.h"
-#include "game/state/advanture_data.h"
 #include "game/state/inventory_script.h"
 #include "game/state/pig_hunt_data.h"
+#include "pilot/adventure_check.h"
 
 namespace pilot {
 namespace {
@@ -42,9 +42,7 @@ void CheckHunt(int league) {
 
 void CheckLevels() {
     for (int league = 1; league <= game::kLeagueCount; ++league) Guarded([&] { CheckHunt(league); });
-    for (int level = 0; level < game::kAdventureLevelCount; ++level)
-        if (Assets::Exists(game::AdvantureData::FileOf(level)))
-            Guarded([&] { game::AdvantureData::LoadAdvantureData(level); });
+    Guarded(CheckAdventures);
 }
 
 void CheckData() {

@@ -23,6 +23,7 @@ namespace {
 using namespace game;
 
 constexpr size_t kPatternsInHunt = 5;
+constexpr float kLongestLevel = 180;  // seconds
 constexpr float kRareBonus = 1.1f;
 constexpr float kFullPull = 2;  // world units
 constexpr float kBarrelLength = 0.6f;
@@ -217,6 +218,11 @@ void FightCommand(Pilot& pilot, const Arguments& arguments) {
     if (mode == kModes.end()) throw std::runtime_error("league, hunt or adventure is expected");
     const auto level = arguments.Count() > 1 ? std::optional(engine::ToInt(arguments.Number(1))) : std::nullopt;
     StartFight(pilot, static_cast<int>(mode - kModes.begin()), level);
+}
+
+void UntilBossCommand(Pilot& pilot, const Arguments&) {
+    const auto hasCome = [] { return SpecialEffectsHelper::generator && SpecialEffectsHelper::generator->CurrentBoss; };
+    if (!pilot.WaitUntil(hasCome, kLongestLevel)) throw std::runtime_error("no boss came");
 }
 
 }  // namespace pilot

@@ -40,5 +40,6 @@ void LoseFight(Pilot& pilot);
 // The script commands
 void ShipCommand(Pilot& pilot, const Arguments& arguments);
 void FightCommand(Pilot& pilot, const Arguments& arguments);
+void UntilBossCommand(Pilot& pilot, const Arguments& arguments);
 
 }  // namespace pilot

@@ -131,7 +131,7 @@ BaseEnemyScript* PlayerAutoAttackScript::PickPig(int weapId, float weaponX) {
     }
 
     BossScript* boss = PigPatternScript::IsInBossFight ? driver.CurrentBoss.Get() : nullptr;
-    if (boss && InReach(boss->spawnedBomber, weaponX)) return boss->spawnedBomber;
+    if (boss && InReach(boss->SpawnedBomber(), weaponX)) return boss->SpawnedBomber();
     return boss;
 }
 

@@ -14,9 +14,6 @@ using platform::KeyValueStore;
 
 constexpr const char* kPatternsKey = "unlocked_patterns";
 constexpr size_t kFewestPatterns = 4;
-constexpr std::string_view kStarterPatterns =
-    "location1_level1_pattern1,location1_level1_pattern2,location1_level1_pattern3,location1_level1_pattern4,"
-    "location1_level1_pattern5";
 
 }  // namespace
 

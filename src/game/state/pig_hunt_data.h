@@ -9,6 +9,10 @@ namespace game {
 /// The balance of the pig hunt in one league, and the patterns that a hunt may draw.
 class PigHuntData {
 public:
+    static constexpr std::string_view kStarterPatterns =
+        "location1_level1_pattern1,location1_level1_pattern2,location1_level1_pattern3,location1_level1_pattern4,"
+        "location1_level1_pattern5";
+
     /// Leagues beyond the last level share it. The zone is rolled anew only when the level changes.
     static void LoadLevelData(int lvlNumber);
     /// Reads the saved set once a run, and tops it up with the starter patterns when it is too small for a hunt.

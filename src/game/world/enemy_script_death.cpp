@@ -86,10 +86,7 @@ void EnemyScript::RewardKill() {
     Singletons::Get<SfxManager>()->PlayDeathFromShotAudio(Owner().name);
     if (const auto& driver = SpecialEffectsHelper::generator; driver && driver->Player)
         driver->Player->OnEnemyKilling(score, position);
-    if (auto* coin = isAlly ? nullptr : PoolsManager::Spawn<PiastreScript>("PiastreCoin", position)) {
-        coin->Owner().SetParent(SpecialEffectsHelper::groundContainer);
-        coin->Reset(false);
-    }
+    if (!isAlly) PiastreScript::Throw(position, false);
     if (KilledByWeapon != WeaponId::kShieldRam) DropBomb();
 }
 

@@ -59,6 +59,13 @@ void PiastreScript::OnCreate() {
     trail = Owner().Get<engine::TrailRenderer>();
 }
 
+void PiastreScript::Throw(Vec2 position, bool isFromBoss) {
+    auto* coin = PoolsManager::Spawn<PiastreScript>("PiastreCoin", position);
+    if (!coin) return;
+    coin->Owner().SetParent(SpecialEffectsHelper::groundContainer);
+    coin->Reset(isFromBoss);
+}
+
 void PiastreScript::Reset(bool isFromBoss) {
     CancelAll();  // whatever its last life left pending
     moveToInterfaceTimer = 0;

@@ -15,6 +15,8 @@ class PiastreScript : public engine::Component {
 public:
     static void Describe(engine::Type<PiastreScript>& type);
 
+    /// Takes a coin from the pool and throws it from there.
+    static void Throw(engine::Vec2 position, bool isFromBoss);
     /// Throws a coin that has just been spawned; a boss throws harder.
     void Reset(bool isFromBoss);
     void StartDrowning();

@@ -1,0 +1,150 @@
+#include "game/battle/battle_test.h"
+#include "game/shell/pools_manager.h"
+#include "game/state/advanture_data.h"
+#include "game/world/boss_script.h"
+
+namespace game {
+namespace {
+
+constexpr int kBaron = 4, kTusker = 8, kTrotter = 12;  // their first levels
+
+/// An idle ship, too strong to sink, before the boss of a level.
+class Bosses : public BattleTest {
+protected:
+    void Meet(int level, std::string_view hull = "boat") {
+        Play(fmt::format("ship {} 15\nfight adventure {}", hull, level));
+        Await([] { return SinkWave(), Driver().CurrentBoss.Get() != nullptr; }, 60);
+        pilot.Wait(0.1f);
+    }
+
+    static BossScript& Boss() { return *Driver().CurrentBoss; }
+    static float BossX() { return Boss().Owner().Position().x; }
+    static bool Shielded() { return Boss().hpScript->isShieldActivated; }
+    static bool WeaponsHeld() { return Ship().CapSlot->Weapon->Disabled(); }
+    static int ShipHp() { return Ship().hpScript->CurrentHp(); }
+    static int InPlay(std::string_view name) { return PoolsManager::Item(name)->spawnedCount(); }
+
+    static int PigsAlive() {
+        return static_cast<int>(std::ranges::count(PigPatternScript::enemies, false, &EnemyScript::Dead));
+    }
+    static void SinkWave() {
+        for (EnemyScript* pig : PigPatternScript::enemies) pig->Die();
+    }
+
+    /// Returns as he starts to wind up.
+    void BreakTuskersWall() {
+        Await([] { return PigsAlive() == 3; }, 10);
+        ASSERT_TRUE(Shielded());
+        SinkWave();
+        Await([] { return !Shielded(); }, 3);
+    }
+
+    /// The bomb falls on whatever is at `x`.
+    void ShootBomberDownOver(float x) {
+        Await([x] { return Boss().SpawnedBomber()->Owner().Position().x <= x; }, 10);
+        Hurt(*Boss().SpawnedBomber()->hpScript, 1);
+    }
+
+    void ExpectItsDeathWins() {
+        const int coins = Counters().CoinsSpawned;
+        Boss().hpScript->DecreaseHp(Boss().hpScript->hp, WeaponId::kCannon);
+        const float x = BossX();
+        Play("wait 3.2\nexpect menu win off");
+        EXPECT_GE(Counters().CoinsSpawned - coins, 8);
+        EXPECT_LE(Counters().CoinsSpawned - coins, 12);
+        EXPECT_EQ(BossX(), x);
+        EXPECT_FALSE(Shielded());
+        EXPECT_EQ(PigsAlive() + InPlay("Bomber"), 0);
+        Play("until menu win 0.6");
+    }
+};
+
+TEST_F(Bosses, TheBaronHoldsBothSidesFireForHisEntrance) {
+    Meet(kBaron);
+    const int hp = ShipHp();
+    pilot.Wait(2.8f);
+    EXPECT_TRUE(WeaponsHeld());
+    EXPECT_EQ(ShipHp(), hp);
+    pilot.Wait(0.2f);
+    EXPECT_FALSE(WeaponsHeld());
+    for (const char* shot : {"PigFirework", "PigBarrel", "PigTorpedo"}) Await([&] { return InPlay(shot) > 0; }, 6);
+    Await([&] { return ShipHp() < hp; }, 5);
+    ExpectItsDeathWins();
+}
+
+class TuskerAgainst : public Bosses, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TuskerAgainst, RamsOnceForEachBrokenWall) {
+    Meet(kTusker, GetParam());
+    EXPECT_TRUE(WeaponsHeld());
+    for (int round = 0; round < 2; ++round) {
+        BreakTuskersWall();
+        EXPECT_FALSE(WeaponsHeld());
+        const float home = BossX();
+        Boss().SpawnedBomber()->Die();
+        pilot.Wait(3);
+        EXPECT_EQ(BossX(), home);
+
+        const int hp = ShipHp();
+        Await(Shielded, 6);
+        EXPECT_EQ(hp - ShipHp(), AdvantureData::BossWeaponDmg);
+        Await([] { return PigsAlive() > 0; }, 4);
+        EXPECT_EQ(BossX(), home);
+    }
+    ExpectItsDeathWins();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, TuskerAgainst, testing::Values("boat", "submarine", "airship"));
+
+TEST_F(Bosses, ABombPutsTuskerOffHisRush) {
+    Meet(kTusker);
+    BreakTuskersWall();
+    const float home = BossX();
+    ShootBomberDownOver(home + 0.8f);
+    Await(Shielded, 1.5f);
+    EXPECT_EQ(Boss().hpScript->CurrentHp(), AdvantureData::BossHp - AdvantureData::PigBombsDmg);
+    EXPECT_FALSE(pilot.WaitUntil([home] { return BossX() < home; }, 5));
+
+    // It also turns him back once he is under way.
+    BreakTuskersWall();
+    Await([home] { return BossX() < home - 1; }, 4);
+    const int hp = ShipHp();
+    Boss().CancelRush();
+    Await([home] { return BossX() == home; }, 4);
+    EXPECT_EQ(ShipHp(), hp);
+}
+
+TEST_F(Bosses, TuskerStaysDownWhenTheBombKillsHim) {
+    Meet(kTusker);
+    BreakTuskersWall();
+    Boss().hpScript->Damage({}, 1e6f, 0, WeaponId::kShieldRam, false, false);
+    Hurt(*Boss().hpScript, Boss().hpScript->hp - 1);
+    ASSERT_FALSE(Boss().Dead) << "no collision hurts him";
+
+    const float home = BossX();
+    ShootBomberDownOver(home + 0.8f);
+    Await([] { return Boss().Dead; }, 1.5f);
+    EXPECT_FALSE(pilot.WaitUntil([home] { return Shielded() || PigsAlive() > 0 || BossX() < home; }, 3));
+}
+
+TEST_F(Bosses, TheProfessorFiresWhileOpenAndSendsABomberWhileShut) {
+    Meet(kTrotter);
+    for (int round = 0; round < 2; ++round) {
+        const int hp = Boss().hpScript->CurrentHp();
+        Hurt(*Boss().hpScript, 10);
+        Await([] { return !Shielded(); }, 5.1f);
+        Hurt(*Boss().hpScript, 1);
+        EXPECT_EQ(Boss().hpScript->CurrentHp(), hp - 1);
+        Await([] { return InPlay("PigRocket") >= 3; }, 2);
+
+        Await(Shielded, 7);
+        EXPECT_FALSE(Boss().SpawnedBomber()->Dead);
+    }
+    Play("back\nwait 1");
+    EXPECT_FALSE(pilot.WaitUntil([] { return !Shielded(); }, 12)) << "his cycle stands still in a pause";
+    Play("back\nwait 1");
+    ExpectItsDeathWins();
+}
+
+}  // namespace
+}  // namespace game
