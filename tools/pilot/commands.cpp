@@ -4,6 +4,8 @@
 #include "engine/core/host.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "game/rewards/drop_preview_menu.h"
 #include "game/shell/dialogs_menu.h"
 #include "game/shell/esc_handler.h"
 #include "game/shell/tutorial_blackout.h"
@@ -93,6 +95,19 @@ void ReadDialog(Pilot& pilot, const Arguments&) {
 
 game::EscHandler& Menus() { return *engine::Scenes::Get().NewestRoot().GetInChildren<game::EscHandler>(); }
 
+/// Waits for the reward screen and takes page after page until it closes.
+void TakeRewards(Pilot& pilot, const Arguments&) {
+    constexpr float kSettling = 0.4f;  // seconds
+    const auto open = [] { return MenuIsVisible("rewards"); };
+    for (Until(pilot, open, kDefaultPatience); open(); pilot.Wait(kSettling)) {
+        const engine::Object& take = *Menus().dropMenu->Owner().Find("Take");
+        Until(
+            pilot, [&] { return Reachable(take) && take.Get<engine::Button>()->interactable; }, kDefaultPatience);
+        pilot.Wait(kSettling);
+        pilot.Tap(TouchPlaceOf(take.Path()));
+    }
+}
+
 void ShowTip(Pilot&, const Arguments& arguments) {
     constexpr int kCutoutSize = 500;
     game::TutorialBlackout& overlay = *Menus().TutorBlackout;
@@ -136,6 +151,7 @@ const std::vector<Command>& Commands() {
         {"tap hand", [](Pilot& p, A) { p.Tap(AwaitHand(p, false).touch); }},
         {"drag hand", DragAsShown},
         {"read dialog", ReadDialog},
+        {"take rewards", TakeRewards},
         {"tap NAME", [](Pilot& p, A a) { p.Tap(TouchPlaceOf(a[0])); }},
         {"tap X Y", [](Pilot& p, A a) { p.Tap(Point(a, 0)); }},
         {"drag NAME NAME", [](Pilot& p, A a) { p.Drag(TouchPlaceOf(a[0]), PlaceOf(a[1])); }},
