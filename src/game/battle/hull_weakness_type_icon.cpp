@@ -1,8 +1,7 @@
 #include "game/battle/hull_weakness_type_icon.h"
 
 #include "engine/text/label.h"
-#include "engine/text/localization.h"
-#include "game/shell/icon_tags.h"
+#include "game/shell/ship_texts.h"
 
 namespace game {
 namespace {
@@ -28,9 +27,7 @@ void HullWeaknessTypeIcon::Show(int type, bool haveItemsInBottomSlots, float del
 
     engine::Object& text = weaknessTypeIcon->Owner();
     text.SetLocalScale({std::copysign(text.LocalScale().x, Owner().WorldScale().x), text.LocalScale().y});
-    weaknessTypeIcon->SetText(fmt::format(R"({}{}<size=180%><sprite="button_icons" name="dmg_{}_1"/>)",
-                                          IconTag(Icon::HullHp, type), engine::Localize("Gameplay_Countering_Tooltip"),
-                                          type));
+    weaknessTypeIcon->SetText(WeaknessText(type));
     FadeTo(1, delay);
 }
 

@@ -19,7 +19,6 @@ public:
     static void SetLeagueResults(bool win, int number, int place);
 
     void Show(bool goingBack) override;
-    void Hide() override;
     void BeforeDeactivateSelf() override;
 
 private:

@@ -103,15 +103,19 @@ engine::Color LeagueTable::TintOf(int idx, int rank) const {
     return rank < kPodium ? std::array{GoldColor, SilverColor, BronzeColor}[rank] : kNoTint;
 }
 
-void LeagueTable::ScrollToPlayer(int rowsLower) {
-    engine::RectTransform& content = *Owner().Frame();
-    const float view = Owner().Parent()->Frame()->Size().y, height = content.Size().y;
+void LeagueTable::ScrollToPlayer(int rowsLower) { Owner().Frame()->SetAnchoredPosition(ScrollAtPlayer(rowsLower)); }
+
+engine::Vec2 LeagueTable::ScrollAtPlayer(int rowsLower) const {
+    const float view = Owner().Parent()->Frame()->Size().y, height = Owner().Frame()->Size().y;
     const float ownTop = static_cast<float>(nextOpponentIdx + 1) * kRowHeight;
-    const float slack = (height - view) / 2;
-    const float y = ownTop + kRowHeight <= view
-                        ? -slack
-                        : std::min(ownTop + static_cast<float>(rowsLower) * kRowHeight - height / 2, slack);
-    content.SetAnchoredPosition({content.AnchoredPosition().x, y});
+    const engine::Vec2 top = ScrollAtTop();
+    if (ownTop + kRowHeight <= view) return top;
+    return {top.x, std::min(ownTop + static_cast<float>(rowsLower) * kRowHeight - height / 2, -top.y)};
+}
+
+engine::Vec2 LeagueTable::ScrollAtTop() const {
+    const engine::RectTransform& content = *Owner().Frame();
+    return {content.AnchoredPosition().x, (Owner().Parent()->Frame()->Size().y - content.Size().y) / 2};
 }
 
 void LeagueTable::Slide(LeagueTableEntry& row, int idx, float seconds) {

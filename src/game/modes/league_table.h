@@ -30,6 +30,9 @@ public:
     /// Shows the top if the player's row is within sight of it. Otherwise the middle of the view comes to lie
     /// `rowsLower` rows below the top of the player's row, as far as the table reaches.
     void ScrollToPlayer(int rowsLower);
+    /// The anchored positions that `ScrollToPlayer` takes, and that shows the top.
+    engine::Vec2 ScrollAtPlayer(int rowsLower) const;
+    engine::Vec2 ScrollAtTop() const;
     /// Moves a row to the position `idx`, without changing the order of `entries`.
     void Slide(LeagueTableEntry& row, int idx, float seconds);
     void FadeToDefeated(LeagueTableEntry& row, float seconds) const;

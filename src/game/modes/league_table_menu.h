@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "game/online/in_league_reward.h"
 #include "game/shell/base_ui_menu.h"
 
 namespace engine {
@@ -15,7 +14,6 @@ class DamageMatrixView;
 class LeagueEmblem;
 class LeagueTable;
 class PlayerScript;
-struct InLeagueReward;
 struct ShipSetupData;
 
 /// A league's ranking, with the ship or the prize of the chosen row beside it. In the player's own league it starts the
@@ -46,6 +44,7 @@ private:
     void ContinueTutorial();
     void ShowStartRegattaAfterContrTutor();
 
+    void ListenToBackend(bool listen);
     void Load(bool retry);
     void RetryLoadHighscore();
     ViewState CurrentState() const;
@@ -54,19 +53,20 @@ private:
 
     void PreviewShip(const ShipSetupData& record, int idx);
     void PreviewPrize(const InLeagueReward& prize);
-    void RemovePreviewedShip();
+    void ClearPreview();
 
     void Fight();
     void HideWaysOut();
     engine::Routine Matchmaking();
+    void ScrollTableTo(engine::Vec2 position, float seconds);
     void StartDuel();
 
     engine::Ref<LeagueTable> table;
     engine::Ref<engine::ScrollView> tableScroll;
-    engine::Ref<engine::RectTransform> tablePanel, tableContent;
+    engine::Ref<engine::RectTransform> tablePanel;
     engine::Ref<engine::Object> tableStuff, loadingStuff, errorStuff;
-    engine::Ref<engine::Label> leagueTitle;
-    std::vector<engine::Ref<LeagueEmblem>> emblems;
+    engine::Ref<engine::Label> leagueTitle, weaknessText;
+    engine::Ref<LeagueEmblem> emblem;
     engine::Ref<engine::Button> fightButton;
 
     // The stage, which is in the world
@@ -83,6 +83,7 @@ private:
     int leagueNum = 1;
     bool isOtherLeaguePreview = false;
     bool autoFight = false;
+    InLeagueRewards rewardsList;
     /// The row whose ship or prize is shown; -1 for none.
     int visibleEntryIdx = -1;
     engine::Ref<PlayerScript> currentVisibleShip;

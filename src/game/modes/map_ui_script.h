@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -34,6 +33,11 @@ public:
     void OnPrestigeDismissed();
 
 private:
+    /// Seconds between one screen of a sequence and the next.
+    static constexpr float kStepPause = 0.5f;
+
+    /// Seconds from showing the map until something may happen on it.
+    float SettleTime() const { return 2 * visibilityChangeDuration; }
     void OnFightButtonPressed();
     void PreviewLeagueByNumber(int num);
     void EnableTouch() { SetTouchEnabled(true); }
@@ -47,16 +51,16 @@ private:
     void RebuildMap();
     void RedrawCircles();
     void SetMapMarkerPosition();
-    /// How far the content can move to either side.
-    float ScrollReach() const;
-    /// The content's position that brings the marker as near to the middle as the map's ends allow.
-    engine::Vec2 ScrollAtMarker() const;
-    engine::Tween ScrollTo(engine::Vec2 position);
+    float ViewWidth() const;
+    /// The content's position that brings `spot` as near to the middle as the map's ends allow.
+    engine::Vec2 ScrollAt(const engine::Object& spot) const;
+    engine::Tween ScrollTo(const engine::Object& spot);
+    /// Moves the marker, and the view with it.
     engine::Tween SailTo(int league);
 
     void SetInSequence(bool running);
+    void ShowPrestigeConfirm();
     void ShowLeagueEndScreen();
-    void RedrawAroundNewLeague();
     /// False when there is none left to read.
     bool ShowLeagueEnterDialog();
     void ShowUnlockableScreen();
@@ -68,16 +72,16 @@ private:
     /// In league order.
     std::vector<engine::Ref<MapLvlCircle>> leagueButtons;
     engine::Ref<engine::ScrollView> scroll;
-    engine::Ref<engine::RectTransform> scrollContent, mapPositionMarker;
-    engine::Ref<engine::Object> fightBtn;
+    engine::Ref<engine::Object> mapPositionMarker, fightBtn;
     engine::Ref<engine::Button> prestigeBtn;
 
+    engine::Tween scrolling;
     bool touchEnabled = false;
     /// The map is the stage of a sequence, and offers the player no way off it.
     bool inSequence = false;
     bool mapUpdatedAfterLvlUp = false;
     /// The unlock cards that are still to be shown.
-    std::deque<std::string> justUnlockedItems;
+    std::vector<std::string> justUnlockedItems;
     bool pendingForRewardCloseAfterPrestige = false;
 };
 

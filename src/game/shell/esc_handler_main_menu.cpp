@@ -5,7 +5,11 @@
 #include "game/harbor/harbor_ui_script.h"
 #include "game/harbor/inventory_ui_item.h"
 #include "game/modes/advanture_map_script.h"
+#include "game/harbor/prestige_confirm_menu.h"
+#include "game/modes/league_end_menu_script.h"
+#include "game/modes/league_table_menu.h"
 #include "game/modes/map_scene_manager.h"
+#include "game/modes/map_ui_script.h"
 #include "game/online/feedback_menu_script.h"
 #include "game/online/gdpr_menu.h"
 #include "game/online/issue_msg_menu.h"
@@ -67,6 +71,10 @@ void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
     type.Field("GetItemForAd", &Registry::GetItemForAd);
     type.Field("ExitConfirmMenu", &Registry::ExitConfirmMenu);
     type.Field("NoInternet", &Registry::NoInternet);
+    type.Field("GameMap", &Registry::GameMap);
+    type.Field("LeagueEndMenu", &Registry::LeagueEndMenu);
+    type.Field("LeagueMenu", &Registry::LeagueMenu);
+    type.Field("PrestigeConfirm", &Registry::PrestigeConfirm);
     type.Field("customizationHandler", &Registry::customizationHandler);
     type.Field("IssueMassagesMenu", &Registry::IssueMassagesMenu);
     type.Field("RestoreCloudSaveMenu", &Registry::RestoreCloudSaveMenu);

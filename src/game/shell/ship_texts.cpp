@@ -1,5 +1,6 @@
 #include "game/shell/ship_texts.h"
 
+#include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
 #include "game/shell/icon_tags.h"
 
@@ -15,6 +16,11 @@ std::string StrengthText(float strength) {
 std::string NicknameText(std::string_view nickname, int prestige) {
     const std::string name = engine::Literal(nickname);
     return prestige > 0 ? name + IconTag(Icon::Prestige) + std::to_string(prestige) : name;
+}
+
+std::string WeaknessText(int hullType) {
+    return fmt::format(R"({}{}<size=180%><sprite="button_icons" name="dmg_{}_1"/>)", IconTag(Icon::HullHp, hullType),
+                       engine::Localize("Gameplay_Countering_Tooltip"), hullType);
 }
 
 }  // namespace game

@@ -11,4 +11,7 @@ std::string StrengthText(float strength);
 /// A player's name as rich text, with the prestige mark if there is any. The name itself can never act as a tag.
 std::string NicknameText(std::string_view nickname, int prestige);
 
+/// A type of hull and the kind of damage that it is weak to, as rich text.
+std::string WeaknessText(int hullType);
+
 }  // namespace game
