@@ -175,7 +175,8 @@ void LeagueTableMenu::ShowStartRegattaAfterContrTutor() {
 }
 
 void LeagueTableMenu::ListenToBackend(bool listen) {
-    for (auto* event : {&Backend::OnLeagueHighscoreLoad, &Backend::OnVersionCheckComplete, &Backend::OnLeaguePreviewLoad})
+    for (auto* event :
+         {&Backend::OnLeagueHighscoreLoad, &Backend::OnVersionCheckComplete, &Backend::OnLeaguePreviewLoad})
         listen ? event->Subscribe(*this, [this] { UpdateView(); }) : event->Unsubscribe(*this);
 }
 

@@ -59,7 +59,9 @@ void MapLvlCircle::Reset() {
     leagueNum->color = locked ? lockedLeagueNumColor : current ? leagueNotCompletNumColor : leagueCompletNumColor;
 }
 
-void MapLvlCircle::ShowPlace(int place) { placeText->SetText(engine::Localize("League_place") + std::to_string(place)); }
+void MapLvlCircle::ShowPlace(int place) {
+    placeText->SetText(engine::Localize("League_place") + std::to_string(place));
+}
 
 void MapLvlCircle::OnLeagueCompleteAnimation() {
     Motion().SetBool("lootbox_and_unlockables_hidden", true);
