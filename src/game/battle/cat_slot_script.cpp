@@ -76,7 +76,6 @@ void CatSlotScript::SetupWeapon(PlayerScript& player, const InventoryItem& itemD
 void CatSlotScript::SetupHarborItem(const InventoryItem& itemData, bool MPOpponent, bool rareCaptain,
                                     int indexInInventory, bool forLeaguePreview) {
     ClearHarborInstalledItem();
-    dragNDropTemplateName = fmt::format("{}_world_t{}", itemData.GetName(), itemData.tier + 1);
     inventoryIdx = indexInInventory;
     harborItemInstalled = !forLeaguePreview;
     hullSlot = itemData.IsHull();
@@ -85,13 +84,11 @@ void CatSlotScript::SetupHarborItem(const InventoryItem& itemData, bool MPOppone
 
     SpawnInstalledItem(itemData, MPOpponent, rareCaptain);
     if (!itemObj) return;
-    isInstalledItemRare = itemData.IsRare();
     if (const auto* bar = itemObj->GetInChildren<HealthBarScript>()) bar->Owner().SetActive(false);
     if (!forLeaguePreview) installedItemAnimator = itemObj->Get<engine::Animator>();
 }
 
 void CatSlotScript::ClearHarborInstalledItem() {
-    dragNDropTemplateName.clear();
     installedItemAnimator = nullptr;
     if (std::exchange(colliderShrinked, true)) return;
     mCollider->SetShape(mCollider->LocalShape().Mapped({{kHarborColliderShare, 0}, {0, kHarborColliderShare}, {}}));

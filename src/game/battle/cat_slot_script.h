@@ -77,7 +77,6 @@ private:
     void Drag(engine::Vec2 pixel);
     void SpawnItemWorld(engine::Vec2 position);
     void EndTouch(engine::Vec2 pixel);
-    void DropItem(const InventoryWorldItem& dragged);
     void EndDrag();
     bool Accepts(const engine::Collider& dragged) const;
 
@@ -92,12 +91,10 @@ private:
     engine::Ref<engine::Object> itemObj;
     std::string installedItemTemplateName;
 
-    std::string dragNDropTemplateName;
     int inventoryIdx = -1;
     engine::Ref<engine::Animator> installedItemAnimator;
     bool harborItemInstalled = false;
     bool hullSlot = false;
-    bool isInstalledItemRare = false;
     bool colliderShrinked = false;
     bool touchStarted = false;
     engine::Vec2 touchStartPos;

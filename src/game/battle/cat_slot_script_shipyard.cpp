@@ -22,7 +22,6 @@ namespace {
 using engine::Vec2;
 
 constexpr float kSquaredDragStart = 0.02f;  // world units, squared
-constexpr int kNoSlot = -1;
 
 engine::Ref<CustomizationHandler> Shipyard() { return engine::Scenes::Get().Find<CustomizationHandler>(); }
 
@@ -36,7 +35,10 @@ void CatSlotScript::OnUpdate() {
         if (!InventoryUIItem::otherItemTouchInProgress) backButtonClicked = false;
         return;
     }
-    if (engine::Input::Touches().empty() || !TouchAllowed()) return;
+    if (engine::Input::Touches().empty() || !TouchAllowed()) {
+        if (touchStarted) EndDrag();
+        return;
+    }
 
     const engine::Touch& touch = engine::Input::Touches().front();
     if (touch.phase == engine::TouchPhase::Began) CheckStartTouch(touch.position);
@@ -66,7 +68,7 @@ void CatSlotScript::CheckStartTouch(Vec2 pixel) {
 }
 
 void CatSlotScript::Drag(Vec2 pixel) {
-    if (hullSlot) return;
+    if (hullSlot || CustomizationHandler::FuseTutorInSelectPhase()) return;
     const Vec2 touchPos = InWorld(pixel);
     if (itemWorldObj)
         itemWorldObj->Owner().SetPosition(touchPos);
@@ -75,39 +77,26 @@ void CatSlotScript::Drag(Vec2 pixel) {
 }
 
 void CatSlotScript::SpawnItemWorld(Vec2 position) {
-    itemWorldObj = PoolsManager::Spawn<InventoryWorldItem>(dragNDropTemplateName, position);
-    if (!itemWorldObj) return;
-    Shipyard()->ItemDragStart(inventoryIdx);
-    itemWorldObj->Init({}, isInstalledItemRare, false, -1);
-    if (itemObj) PoolsManager::Despawn(ReleaseItem());
+    itemWorldObj = InventoryWorldItem::Lift(*Shipyard(), inventoryIdx, position);
+    if (itemWorldObj && itemObj) PoolsManager::Despawn(ReleaseItem());
 }
 
 void CatSlotScript::EndTouch(Vec2 pixel) {
     if (itemWorldObj) {
-        DropItem(*itemWorldObj);
+        if (!itemWorldObj->Drop()) Shipyard()->ItemInstalledOnShip(inventoryIdx, CustomizationHandler::kNoSlot);
         return EndDrag();
     }
     touchStarted = InventoryUIItem::otherItemTouchInProgress = false;
     if (engine::UiObjectAt(pixel)) return;
-    Shipyard()->InventorySelectionChanged(inventoryIdx, false, false);
+    Shipyard()->InventorySelectionChanged(inventoryIdx, false);
     Singletons::Get<SfxManager>()->PlayButtonClick();
-}
-
-void CatSlotScript::DropItem(const InventoryWorldItem& dragged) {
-    const Vec2 place = dragged.Owner().Position();
-    if (!dragged.CurrectDrag())
-        Shipyard()->ItemInstalledOnShip(inventoryIdx, kNoSlot);
-    else if (dragged.DraggedSlotIdx() == kFuseZone)
-        Shipyard()->Fuse(place);
-    else if (dragged.DraggedSlotIdx() == kSellZone)
-        Shipyard()->SellItemByIdx(inventoryIdx, place);
-    else
-        Shipyard()->ItemInstalledOnShip(inventoryIdx, dragged.DraggedSlotIdx());
 }
 
 void CatSlotScript::EndDrag() {
     touchStarted = InventoryUIItem::otherItemTouchInProgress = false;
-    if (InventoryWorldItem* dragged = std::exchange(itemWorldObj, nullptr)) dragged->DespawnWithDelay();
+    InventoryWorldItem* dragged = std::exchange(itemWorldObj, nullptr);
+    if (!dragged) return;
+    dragged->DespawnWithDelay();
     Shipyard()->ItemDragEnd();
 }
 

@@ -67,7 +67,9 @@ void CustomizationHandler::ShowShip() {
     const std::string templateName = PlayerScript::TemplateOf(ship);
     if (onScreenShip && onScreenShip->Owner().name != templateName) DespawnCurrentShip();
     if (!onScreenShip) SpawnShip(templateName);
-    if (onScreenShip) onScreenShip->SetUpForHarbor(ship, InstalledIndexes(), false, true);
+    if (!onScreenShip) return;
+    onScreenShip->SetUpForHarbor(ship, InstalledIndexes(), false, true);
+    if (CatSlotScript::ItemsDragNDropEnabled) HighlightSlotOf(selectedItemIdx);
 }
 
 void CustomizationHandler::SpawnShip(const std::string& templateName) {
@@ -88,6 +90,17 @@ void CustomizationHandler::DespawnCurrentShip() {
     PoolsManager::Despawn(ship->Owner());
 }
 
+void CustomizationHandler::UpdateWeaponIndexesOnShip() {
+    if (!onScreenShip) return;
+    for (int slot = 0; const int idx : InstalledIndexes()) onScreenShip->UpdateSlotInventoryIdx(slot++, idx);
+}
+
+void CustomizationHandler::HighlightSlotOf(int idx) {
+    if (!onScreenShip) return;
+    const int lit = idx >= 0 && IsOnShip(idx) ? StripItem(idx).catData.installedSlotIdx : kNoSlot;
+    for (int slot = 0; slot < kShipSlotCount; ++slot) onScreenShip->GetSlotByIndex(slot).SetItemSelection(slot == lit);
+}
+
 void CustomizationHandler::MoveOnScreenShipToPos(Vec2 newPos, bool shouldScaleDown) {
     constexpr float kScaledDown = 0.8f * kShipScale;
     if (onScreenShip) Glide(onScreenShip->Owner(), newPos, shouldScaleDown ? kScaledDown : kShipScale);
@@ -103,7 +116,16 @@ void CustomizationHandler::ShowWeaknessTipToBeginners() {
 }
 
 void CustomizationHandler::UpdateDmgMatrixForInstalledItems() {
-    if (dmgMatrix) dmgMatrix->Show(LocalData::PlayerShipSetup.Get());
+    dmgMatrix->Show(LocalData::PlayerShipSetup.Get());
+}
+
+void CustomizationHandler::HoverOverShipSlot(int slotIdx) {
+    const InventoryItem& dragged = StripItem(draggedItemIdx);
+    if (dragged.IsHull()) return;
+    ShipSetupData after = LocalData::PlayerShipSetup;
+    if (IsOnShip(draggedItemIdx)) after.SetItemInSlot(dragged.catData.installedSlotIdx, {});
+    after.SetItemInSlot(slotIdx, dragged);
+    dmgMatrix->ShowChange(LocalData::PlayerShipSetup.Get(), after);
 }
 
 }  // namespace game

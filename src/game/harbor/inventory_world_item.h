@@ -1,20 +1,46 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "game/state/inventory_item.h"
 
 namespace game {
 
-/// Incomplete.
+class CustomizationHandler;
+class RareItemDetailScript;
+
+/// An item under the finger, lifted out of the strip or off the ship.
 class InventoryWorldItem : public engine::Component {
 public:
-    void Init(const PerSlot<bool>& /*activeSlots*/, bool /*rare*/, bool /*haveShield*/, int /*tier*/) {}
-    void CollideWithSlot(int /*slotIdx*/) {}
-    void LeftSlot(int /*idx*/) {}
-    void DespawnWithDelay() {}
+    static void Describe(engine::Type<InventoryWorldItem>& type);
 
-    int DraggedSlotIdx() const { return -1; }
-    bool CurrectDrag() const { return false; }
+    /// Starts the drag of the item with that strip index. Null, with no drag started, when the pool has no such item.
+    static InventoryWorldItem* Lift(CustomizationHandler& harbor, int inventoryIdx, engine::Vec2 position);
+
+    /// Installs, fuses or sells the item, as the target under it says. False when there is none.
+    bool Drop();
+    /// Leaves first, so that its targets see it go.
+    void DespawnWithDelay();
+
+    /// `slotIdx` is a ship slot, or one of the zones of `CatSlotScript`. The target entered last is the one that counts.
+    void CollideWithSlot(int slotIdx);
+    void LeftSlot(int idx);
+
+private:
+    void Init(const InventoryItem& item);
+    void SetCorrectDrag(bool overTarget);
+    void DespawnSelf();
+
+    // Only a hull has slots and a shield.
+    std::vector<engine::Ref<engine::Object>> slots;
+    engine::Ref<engine::Object> shieldStuff;
+    std::vector<engine::Ref<RareItemDetailScript>> rareDetails;
+
+    engine::Ref<CustomizationHandler> harbor;
+    int inventoryIdx = -1;
+    bool currectDrag = false;
+    int draggedSlotIdx = -1;  // counts only with `currectDrag`
 };
 
 }  // namespace game

@@ -19,6 +19,9 @@
 #include "game/rewards/lootbox_info_menu.h"
 #include "game/rewards/no_place_for_lootboxes_menu.h"
 #include "game/rewards/open_lootbox_menu_script.h"
+#include "game/harbor/customization_screen.h"
+#include "game/harbor/item_description_menu.h"
+#include "game/shop/not_enough_currency_menu.h"
 #include "game/shell/ui_top_panel.h"
 #include "game/shop/get_item_for_ad_menu.h"
 #include "game/shop/starter_pack_menu_script.h"
@@ -76,6 +79,9 @@ void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
     type.Field("LeagueMenu", &Registry::LeagueMenu);
     type.Field("PrestigeConfirm", &Registry::PrestigeConfirm);
     type.Field("customizationHandler", &Registry::customizationHandler);
+    type.Field("ShipyardUI", &Registry::ShipyardUI);
+    type.Field("ItemDescription", &Registry::ItemDescription);
+    type.Field("NotEnoughCurrency", &Registry::NotEnoughCurrency);
     type.Field("IssueMassagesMenu", &Registry::IssueMassagesMenu);
     type.Field("RestoreCloudSaveMenu", &Registry::RestoreCloudSaveMenu);
     type.Field("GDPR", &Registry::GDPR);

@@ -22,6 +22,7 @@ class LootboxInfoMenu;
 class MapSceneManager;
 class MapUIScript;
 class NoPlaceForLootboxesMenu;
+class NotEnoughCurrencyMenu;
 class OpenLootboxMenuScript;
 class PrestigeConfirmMenu;
 class ProfileLoadMenu;
@@ -85,6 +86,7 @@ public:
     engine::Ref<FortuneWheelMenu> FortuneWheel;
 
     engine::Ref<ShopDialog> ShopMenu;
+    engine::Ref<NotEnoughCurrencyMenu> NotEnoughCurrency;
     engine::Ref<StarterPackMenuScript> StarterPack;
     engine::Ref<GetItemForAdMenu> GetItemForAd;
 
