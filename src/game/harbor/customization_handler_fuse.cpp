@@ -63,7 +63,8 @@ engine::Routine CustomizationHandler::ShowFuseSequence(InventoryItem before, int
     fuseSequenceBreaked = false;
     infoPanel->ShowNumbers(before);
     infoPanel->ShowProgress(before, points);
-    for (float wait = FuseParticleEffect::kHangTime; wait > 0 && !fuseSequenceBreaked; wait -= engine::Time::RealDelta())
+    for (float wait = FuseParticleEffect::kHangTime; wait > 0 && !fuseSequenceBreaked;
+         wait -= engine::Time::RealDelta())
         co_await engine::NextFrame();
 
     Singletons::Get<SfxManager>()->SetCounterSoundPlaying(true);

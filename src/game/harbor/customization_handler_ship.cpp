@@ -115,9 +115,7 @@ void CustomizationHandler::ShowWeaknessTipToBeginners() {
     if (onScreenShip && LocalData::AvatarLvl <= kLastBeginnerLeague) onScreenShip->ShowWeaknessTip(0);
 }
 
-void CustomizationHandler::UpdateDmgMatrixForInstalledItems() {
-    dmgMatrix->Show(LocalData::PlayerShipSetup.Get());
-}
+void CustomizationHandler::UpdateDmgMatrixForInstalledItems() { dmgMatrix->Show(LocalData::PlayerShipSetup.Get()); }
 
 void CustomizationHandler::HoverOverShipSlot(int slotIdx) {
     const InventoryItem& dragged = StripItem(draggedItemIdx);

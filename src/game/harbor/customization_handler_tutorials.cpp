@@ -39,7 +39,8 @@ const engine::Object& MiddleOf(const CatSlotScript& slot) { return *slot.Owner()
 }  // namespace
 
 bool CustomizationHandler::InItemTutorial() {
-    return Menus::InSetupItemTutorial || Menus::InContrTutorial || Menus::InHullFuseTutorial || Menus::InCatFuseTutorial;
+    return Menus::InSetupItemTutorial || Menus::InContrTutorial || Menus::InHullFuseTutorial ||
+           Menus::InCatFuseTutorial;
 }
 
 void CustomizationHandler::StartTutorials() {
@@ -75,11 +76,14 @@ void CustomizationHandler::ShowInstallItemTutorialHand() {
     const std::vector<int>& pending = itemsForInstallOnShipIndexes;
     const bool installsHull = !pending.empty() && StripItem(pending.front()).IsHull();
     const std::optional<int> slot = pending.empty() ? std::nullopt : PickSlotFor(pending.front());
-    if (!installsHull && !slot) return Menus::InSetupItemTutorial ? CompleteInstallTutorial() : CompleteCounterTutorial();
+    if (!installsHull && !slot)
+        return Menus::InSetupItemTutorial ? CompleteInstallTutorial() : CompleteCounterTutorial();
 
-    ShowDragNDropHand(pending.front(), MiddleOf(installsHull ? *onScreenShip->HullSlot : onScreenShip->GetSlotByIndex(*slot)));
+    ShowDragNDropHand(pending.front(),
+                      MiddleOf(installsHull ? *onScreenShip->HullSlot : onScreenShip->GetSlotByIndex(*slot)));
     if (Menus::InSetupItemTutorial)
-        ReportTutorialStep(LocalData::SetupCatDndSent, "Install_Cat_Tutor:InstallCatTutorOpenShipyard", "ItemInstall", "InstallCatOpenShipyard");
+        ReportTutorialStep(LocalData::SetupCatDndSent, "Install_Cat_Tutor:InstallCatTutorOpenShipyard", "ItemInstall",
+                           "InstallCatOpenShipyard");
 }
 
 void CustomizationHandler::AdvanceInstallTutorials(int installedIdx) {
@@ -123,7 +127,7 @@ void CustomizationHandler::StartFuseTutorial() {
 
     const std::optional<int> target = hull ? ShipHullIdx() : PickCatToFuseInto();
     strip->DisableInventoryForTutor(target.value_or(InventoryStrip::kNoCell)).Then(*this, [this, target] {
-        target && PickFuseMaterial(*target) ? ShowSelectHand(*target) : SkipFuseTutorial();
+        target&& PickFuseMaterial(*target) ? ShowSelectHand(*target) : SkipFuseTutorial();
     });
 }
 
@@ -135,8 +139,9 @@ void CustomizationHandler::ShowSelectHand(int idx) {
         ReportTutorialStep(LocalData::HullFuseTutorStartSent, "Fuse:FuseHullTutorStart", "ItemFuse", "FuseHullStart");
         return;
     }
-    overlay.PointAt(IsOnShip(idx) ? MiddleOf(onScreenShip->GetSlotByIndex(item.catData.installedSlotIdx)) : strip->Cell(idx),
-                    kCatCutout);
+    overlay.PointAt(
+        IsOnShip(idx) ? MiddleOf(onScreenShip->GetSlotByIndex(item.catData.installedSlotIdx)) : strip->Cell(idx),
+        kCatCutout);
     ReportTutorialStep(LocalData::CatFuseTutorStartSent, "Fuse:FuseCatTutorStart", "ItemFuse", "FuseCatStart");
 }
 
@@ -146,16 +151,17 @@ void CustomizationHandler::StartFuseDragPhase() {
     escHandler->TutorBlackout->Hide();
     if (FuseTutorInDndHullPhase) {
         escHandler->TutorBlackout->HullFuseShowNextPhaseHint();
-        ReportTutorialStep(LocalData::HullFuseTutorSelectSent, "Fuse:FuseHullTutorialSelect", "ItemFuse", "FuseHullSelect");
+        ReportTutorialStep(LocalData::HullFuseTutorSelectSent, "Fuse:FuseHullTutorialSelect", "ItemFuse",
+                           "FuseHullSelect");
     } else {
-        ReportTutorialStep(LocalData::CatFuseTutorSelectSent, "Fuse:FuseCatTutorialSelect", "ItemFuse", "FuseCatSelect");
+        ReportTutorialStep(LocalData::CatFuseTutorSelectSent, "Fuse:FuseCatTutorialSelect", "ItemFuse",
+                           "FuseCatSelect");
     }
 
     const std::optional<int> material = PickFuseMaterial(selectedItemIdx);
     if (!material) return SkipFuseTutorial();
-    strip->DisableInventoryForTutor(*material).Then(*this, [this, material] {
-        ShowDragNDropHand(*material, infoPanel->ItemImage());
-    });
+    strip->DisableInventoryForTutor(*material).Then(
+        *this, [this, material] { ShowDragNDropHand(*material, infoPanel->ItemImage()); });
 }
 
 void CustomizationHandler::CompleteFuseTutorial() {
@@ -165,12 +171,14 @@ void CustomizationHandler::CompleteFuseTutorial() {
     if (Menus::InHullFuseTutorial) {
         LocalData::HullFuseTutorComplete = true;
         LocalData::ShouldDropCatsForTutor = true;
-        ReportTutorialStep(LocalData::HullFuseTutorCompleteSent, "Fuse:FuseHullTutorialComplete", "ItemFuse", "FuseHullComplete");
+        ReportTutorialStep(LocalData::HullFuseTutorCompleteSent, "Fuse:FuseHullTutorialComplete", "ItemFuse",
+                           "FuseHullComplete");
         return;
     }
     LocalData::ShowCatFuseTutor = false;
     if (LocalData::CatFuseTutorCompleteSent) return;
-    ReportTutorialStep(LocalData::CatFuseTutorCompleteSent, "Fuse:FuseCatTutorialComplete", "ItemFuse", "FuseCatComplete");
+    ReportTutorialStep(LocalData::CatFuseTutorCompleteSent, "Fuse:FuseCatTutorialComplete", "ItemFuse",
+                       "FuseCatComplete");
     AnalyticsEventsHandler::SendTutorCompleteEvent();
 }
 

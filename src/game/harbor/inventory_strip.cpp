@@ -38,11 +38,11 @@ void InventoryStrip::ImplodeSpaceForWastedItem(int itemIdx) {
 }
 
 void InventoryStrip::UpdateItemsSelection() {
-    for (int idx = 0; InventoryUIItem* cell : currentInventoryItems) cell->SetIsInstalled(IsOnShip(idx++));
+    for (int idx = 0; InventoryUIItem * cell : currentInventoryItems) cell->SetIsInstalled(IsOnShip(idx++));
 }
 
 void InventoryStrip::Select(int idx) {
-    for (int i = 0; InventoryUIItem* cell : currentInventoryItems) cell->SetSelected(i++ == idx);
+    for (int i = 0; InventoryUIItem * cell : currentInventoryItems) cell->SetSelected(i++ == idx);
 }
 
 void InventoryStrip::CancelTouches() {
@@ -58,7 +58,7 @@ engine::Tween InventoryStrip::DisableInventoryForTutor(int activeItemIdx) {
     constexpr float kScrollTime = 0.5f;
     scrollDisabledForTutor = true;
     RefreshScrolling();
-    for (int idx = 0; InventoryUIItem* cell : currentInventoryItems) cell->interactable = idx++ == activeItemIdx;
+    for (int idx = 0; InventoryUIItem * cell : currentInventoryItems) cell->interactable = idx++ == activeItemIdx;
 
     // The goal is found anew in every frame, since the cells before it may still be opening or closing.
     const auto scroll = [this, activeItemIdx, from = Content().AnchoredPosition()](float t) {

@@ -23,7 +23,8 @@ public:
     /// Leaves first, so that its targets see it go.
     void DespawnWithDelay();
 
-    /// `slotIdx` is a ship slot, or one of the zones of `CatSlotScript`. The target entered last is the one that counts.
+    /// `slotIdx` is a ship slot, or one of the zones of `CatSlotScript`. The target entered last is the one that
+    /// counts.
     void CollideWithSlot(int slotIdx);
     void LeftSlot(int idx);
 

@@ -2,8 +2,10 @@
 
 #include "game/battle/cat_slot_script.h"
 #include "game/harbor/customization_handler.h"
+#include "game/harbor/customization_screen.h"
 #include "game/harbor/harbor_ui_script.h"
 #include "game/harbor/inventory_ui_item.h"
+#include "game/harbor/item_description_menu.h"
 #include "game/harbor/prestige_confirm_menu.h"
 #include "game/modes/advanture_map_script.h"
 #include "game/modes/league_end_menu_script.h"
@@ -19,11 +21,9 @@
 #include "game/rewards/lootbox_info_menu.h"
 #include "game/rewards/no_place_for_lootboxes_menu.h"
 #include "game/rewards/open_lootbox_menu_script.h"
-#include "game/harbor/customization_screen.h"
-#include "game/harbor/item_description_menu.h"
-#include "game/shop/not_enough_currency_menu.h"
 #include "game/shell/ui_top_panel.h"
 #include "game/shop/get_item_for_ad_menu.h"
+#include "game/shop/not_enough_currency_menu.h"
 #include "game/shop/starter_pack_menu_script.h"
 
 namespace game {
