@@ -1,0 +1,120 @@
+#include "game/modes/league_prizes.h"
+#include "game/modes/league_test.h"
+#include "game/modes/map_ui_script.h"
+#include "game/rewards/fixed_drop.h"
+#include "game/shell/esc_handler.h"
+#include "game/state/inventory_script.h"
+#include "game/state/pig_hunt_data.h"
+
+namespace game {
+namespace {
+
+class LeagueMapTest : public LeagueTest {
+protected:
+    static size_t ItemsOwned() { return InventoryScript::hullsInventory.itemsList.size() + InventoryScript::catsInventory.itemsList.size(); }
+
+    void TakeRewards() {
+        Play("until menu rewards");
+        while (Named("Rewards").Get<BaseUIMenu>()->visible) Play("wait 6\ntap TakeRoom/Take\nwait 0.1");
+        Play("wait 0.3");
+    }
+};
+
+TEST_F(LeagueMapTest, AWonLeaguePlaysItsWholeEndAndPaysOnce) {
+    StandAt(1, 1);
+    Play("until menu league_end");
+    const size_t itemsBefore = ItemsOwned();
+    EXPECT_EQ(TextOf("LeagueEnd/Ribbon/Title"), "League 1 is won!");
+    Play("tap SailOn\nread dialog");
+    TakeRewards();
+    for (int card = 1; card < 3; ++card) {
+        Play("back\nexpect menu map on");
+        EXPECT_FALSE(Shown("MapFight")) << "after card " << card;
+        // Quitting now would lose nothing.
+        Play("expect saved prev_league_result_numb 1\nexpect saved ruby absent");
+        TakeRewards();
+    }
+
+    Play("until menu open_lootbox\nexpect saved prev_league_result_numb -1\nexpect saved ruby 10\ntap OpenBox");
+    TakeRewards();
+    Play("until menu harbor\nexpect menu map off");
+    EXPECT_EQ(LocalData::AvatarLvl, 2);
+    EXPECT_EQ(LocalData::Rubies, 10);
+    EXPECT_EQ(LocalData::Coins, engine::ToInt(PigHuntData::PiastresAmount));
+    EXPECT_EQ(ItemsOwned(), itemsBefore + 7);
+
+    OpenMap();
+    EXPECT_EQ(TextOf("Stop2/Standing/Place/Value"), "Place 11");
+    EXPECT_TRUE(Shown("League1/Ground/Seal/Crown"));
+    EXPECT_FALSE(Shown("Stop1/Prizes/Box"));
+    EXPECT_FALSE(Shown("League4/Ground/Seal/Lock"));
+    EXPECT_TRUE(Shown("League5/Ground/Seal/Lock"));
+    Play("back\nuntil menu harbor");
+}
+
+TEST_F(LeagueMapTest, TheLastLeagueLeadsToPrestigeAndKeepsItsPrize) {
+    StandAt(15, 1);
+    Play("until menu league_end\ntap SailOn\nread dialog\nuntil menu prestige");
+    Named("PrestigeConfirm").Get<BaseUIMenu>()->escHandler->BackByStack();
+    OpenMap();
+    EXPECT_EQ(LocalData::PrevLeagueResultNumb, 15);
+    EXPECT_EQ(LocalData::Rubies, 0);
+    EXPECT_FALSE(Shown("MapFight"));
+    Play("tap MapPrestige\nuntil menu prestige");
+}
+
+TEST_F(LeagueMapTest, TheTutorialLeadsFromTheHarborIntoTheFirstDuel) {
+    LocalData::StartLvlTutorComplete = false;
+    LocalData::LvlUp1Shown = false;
+    LocalData::FirstLeagueFightStarted = false;
+    Play("read dialog\ntap hand\nuntil menu map\nback\nwait 1.5\nexpect menu league_end off\ntap hand\nuntil scene Gameplay");
+    EXPECT_TRUE(LocalData::StartLvlTutorComplete && LocalData::LvlUp1Shown && LocalData::FirstLeagueFightStarted);
+    EXPECT_EQ(LocalData::Rubies, 0);
+}
+
+TEST_F(LeagueMapTest, TheFightButtonFirstBringsTheMarkerIntoView) {
+    OpenMap();
+    Play("drag 1200 150 100 150\nwait 1\ndrag 1200 150 100 150\nwait 2\ntap MapFight\nwait 0.8");
+    Play("expect menu league_table off\nuntil menu league_table 1");
+}
+
+TEST_F(LeagueMapTest, TheEdgeOfTheChartLeadsHome) {
+    StandAt(15, 30);
+    OpenMap();
+    Play("drag 1200 150 100 150\nwait 2\ntap Uncharted\nuntil menu uncharted\ntap ToHarbor\nuntil menu harbor");
+    OpenMap();
+}
+
+TEST_F(LeagueMapTest, APrizeBoxHoldsWhatItsLeagueUnlocksAndFillsUpByChance) {
+    Play("until menu harbor");
+    const struct {
+        int won, next;
+        int firstId, firstTier, secondTier, lowestTier;
+    } cases[] = {{3, 4, ItemId::kBandolierPiercing, 4, 4, 1},
+                 {6, 7, ItemId::kBerserk, 7, 7, 4},
+                 {8, 9, ItemId::kNone, 9, 9, 6},
+                 {15, 1, ItemId::kNone, 1, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.won);
+        LocalData::AvatarLvl = c.next;
+        const std::vector<InventoryItem> items = RollLeagueWinLootbox(c.won, c.next).items;
+        ASSERT_EQ(items.size(), 7u);
+        EXPECT_TRUE(c.firstId == ItemId::kNone || items[0].GetId() == c.firstId);
+        EXPECT_EQ(items[0].tier, c.firstTier);
+        EXPECT_EQ(items[1].tier, c.secondTier);
+        for (size_t i = 2; i < items.size(); ++i) EXPECT_TRUE(items[i].tier >= c.lowestTier && items[i].tier < c.next);
+    }
+}
+
+TEST_F(LeagueMapTest, AFixedDropNamesAsMuchOfItsItemAsItLikes) {
+    Play("until menu harbor");
+    EXPECT_EQ(RollFixedDrop("hull_slot_3")->GetActiveSlotsCount(), 3);
+    EXPECT_EQ(RollFixedDrop("cat_12")->tier, 12);
+    EXPECT_FALSE(RollFixedDrop("parrot_1_2"));
+
+    const InventoryItem hull = *RollFixedDrop("r_hull_2_10slot_4");
+    EXPECT_EQ(std::tuple(hull.GetId(), hull.tier, hull.GetActiveSlotsCount(), hull.IsRare()), std::tuple(2, 10, 4, true));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "engine/core/host.h"
+#include "game/battle/gameplay_generator.h"
+#include "game/battle/player_script.h"
+#include "game/harbor/damage_matrix.h"
+#include "game/modes/league_table.h"
+#include "game/modes/league_table_entry.h"
+#include "game/modes/league_test.h"
+#include "game/online/backend_communication_handler.h"
+#include "game/shell/esc_handler_main_menu.h"
+#include "support/played_sounds.h"
+
+namespace game {
+namespace {
+
+class LeagueTableMenuTest : public LeagueTest {
+protected:
+    static LeagueTable& Table() { return *Named("TablePanel/Ranking/Rows").Get<LeagueTable>(); }
+    static const PlayerScript* Previewed() { return Named("LeagueStage/Mooring/Berth").GetInChildren<PlayerScript>(); }
+
+    void TapRow(int idx) {
+        const engine::Vec2 at = Table().entries.at(idx)->Owner().Position();
+        Play(fmt::format("tap {} {}\nwait 0.3", at.x, engine::Screen::size.y - at.y));
+    }
+};
+
+TEST_F(LeagueTableMenuTest, TheRouletteTicksDownToTheRowAboveAndThatShipIsFought) {
+    StandAt(3, 9);
+    LocalData::FightMode = Fight::kPigHunt;
+    OpenMap();
+    PlayedSounds sounds;
+    Play("tap MapFight\nuntil menu league_table\nwait 0.5");
+    // Places 1 to 8 and the prizes of the places 1, 3 and 7 lie above the player.
+    ASSERT_EQ(Table().nextOpponentIdx, 10);
+    const ShipSetupData above = Table().leaguePlayers[10];
+    EXPECT_EQ(Table().leaguePlayers[11].NickName, "Whiskers");
+
+    // Nothing that a player does now may stop the roulette or start it over.
+    TapRow(2);
+    Play("back\nfocus off\nfocus on\nwait 1\nexpect menu league_table on");
+    EXPECT_TRUE(LocalData::UnfinishedLeagueFight);
+    Play("until scene Gameplay\nuntil menu versus");
+
+    EXPECT_EQ(std::ranges::count(sounds.Take(), "roulette_tick"), 9) << "the top row and the eight ships";
+    EXPECT_EQ(LocalData::FightMode, Fight::kLeague);
+    EXPECT_EQ(*GameplayGenerator::OpponentRecord(), above);
+}
+
+TEST_F(LeagueTableMenuTest, ARowShowsItsShipOrItsPrize) {
+    OpenMap();
+    Play("tap League1\nuntil menu league_table\nwait 1.5");
+    EXPECT_TRUE(Shown("NextOpponent"));
+
+    TapRow(1);
+    const ShipSetupData& leader = Table().leaguePlayers[1];
+    ASSERT_TRUE(Previewed());
+    EXPECT_EQ(Previewed()->HullType, leader.ShipId);
+    EXPECT_EQ(TextOf("LeagueTable/SafeArea/Matrix/Air"), GetFormattedDps(CalculateDamageMatrix(leader).air));
+    EXPECT_FALSE(Shown("NextOpponent"));
+
+    TapRow(0);
+    EXPECT_FALSE(Previewed());
+    EXPECT_TRUE(Shown("PrizeCoin") && Shown("PrizeRuby"));
+    EXPECT_FALSE(Shown("PrizeCat"));
+}
+
+TEST_F(LeagueTableMenuTest, AFailedLoadCanBeRetriedAndTheHarborIsLeftAsItWas) {
+    OpenMap();
+    const engine::Vec2 mooring = Named("ShipStage").Position();
+    Play("network off\ntap League2\nwait 0.4");
+    EXPECT_TRUE(Shown("LoadingStuff"));
+    Play("wait 3\ntap RetryTable\nwait 3");
+    EXPECT_TRUE(Shown("ErrorStuff"));
+    EXPECT_FALSE(Shown("TableStuff"));
+
+    Play("network on\ntap RetryTable\nwait 3");
+    EXPECT_TRUE(Shown("TableStuff"));
+    EXPECT_FALSE(Shown("ErrorStuff"));
+    EXPECT_FALSE(Shown("TableFight")) << "there is no duel in another league";
+
+    Play("back\nuntil menu map\nback\nuntil menu harbor");
+    EXPECT_EQ(Named("ShipStage").Position(), mooring);
+    EXPECT_TRUE(Named("ShipStage").GetInChildren<PlayerScript>());
+}
+
+TEST_F(LeagueTableMenuTest, TheCounterLessonGetsItsOpponentAndEndsOnTheFightButton) {
+    StandAt(2, 11);
+    LocalData::ContrTutorComplete = false;
+    OpenMap();
+    EscHandlerMainMenu::InStartRegattaAfterContrTutor = true;
+    Play("tap League2\ntap hand\nuntil scene Gameplay");
+    EXPECT_TRUE(LocalData::ContrTutorOpponentSwapped);
+    EXPECT_FALSE(EscHandlerMainMenu::InStartRegattaAfterContrTutor);
+}
+
+}  // namespace
+}  // namespace game
