@@ -32,8 +32,10 @@ void MapUIScript::Describe(engine::Type<MapUIScript>& type) {
     type.Field("mapPositionMarker", &MapUIScript::mapPositionMarker);
     type.Field("fightBtn", &MapUIScript::fightBtn);
     type.Field("prestigeBtn", &MapUIScript::prestigeBtn);
+    type.Field("newLevelsSoonMenu", &MapUIScript::newLevelsSoonMenu);
     type.Method("OnFightButtonPressed", &MapUIScript::OnFightButtonPressed);
     type.Method("PreviewLeagueByNumber", &MapUIScript::PreviewLeagueByNumber);
+    type.Method("ShowNewLevelsSoon", &MapUIScript::ShowNewLevelsSoon);
     type.Method("ShowPrestigeConfirm", &MapUIScript::ShowPrestigeConfirm);
     type.Method("EnableTouch", &MapUIScript::EnableTouch);
     type.Method("ShowLeagueEndScreen", &MapUIScript::ShowLeagueEndScreen);
@@ -97,6 +99,10 @@ void MapUIScript::OnFightButtonPressed() {
 
 void MapUIScript::PreviewLeagueByNumber(int num) {
     if (touchEnabled && !Registry::InStartLeagueTutor) MainMenu()->LeagueMenu->PreviewLeagueByNum(num);
+}
+
+void MapUIScript::ShowNewLevelsSoon() {
+    if (touchEnabled) newLevelsSoonMenu->Show(false);
 }
 
 MapLvlCircle* MapUIScript::CircleOf(int league) const {

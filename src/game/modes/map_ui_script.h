@@ -40,6 +40,7 @@ private:
     float SettleTime() const { return 2 * visibilityChangeDuration; }
     void OnFightButtonPressed();
     void PreviewLeagueByNumber(int num);
+    void ShowNewLevelsSoon();
     void EnableTouch() { SetTouchEnabled(true); }
     void DisableTouch() { SetTouchEnabled(false); }
     void SetTouchEnabled(bool enabled);
@@ -74,6 +75,7 @@ private:
     engine::Ref<engine::ScrollView> scroll;
     engine::Ref<engine::Object> mapPositionMarker, fightBtn;
     engine::Ref<engine::Button> prestigeBtn;
+    engine::Ref<BaseUIMenu> newLevelsSoonMenu;
 
     engine::Tween scrolling;
     bool touchEnabled = false;

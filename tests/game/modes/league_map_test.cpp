@@ -15,7 +15,7 @@ protected:
 
     void TakeRewards() {
         Play("until menu rewards");
-        while (Named("Rewards").Get<BaseUIMenu>()->visible) Play("wait 6\ntap TakeRoom/Take\nwait 0.1");
+        while (Named("Rewards").Get<BaseUIMenu>()->visible) Play(Shown("TakeRoom/Take") ? "tap TakeRoom/Take\nwait 0.1" : "wait 0.1");
         Play("wait 0.3");
     }
 };
