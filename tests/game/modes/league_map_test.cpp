@@ -1,6 +1,7 @@
 #include "game/modes/league_prizes.h"
 #include "game/modes/league_test.h"
 #include "game/modes/map_ui_script.h"
+#include "game/rewards/drop_preview_menu.h"
 #include "game/rewards/fixed_drop.h"
 #include "game/shell/esc_handler.h"
 #include "game/state/inventory_script.h"
@@ -12,12 +13,6 @@ namespace {
 class LeagueMapTest : public LeagueTest {
 protected:
     static size_t ItemsOwned() { return InventoryScript::hullsInventory.itemsList.size() + InventoryScript::catsInventory.itemsList.size(); }
-
-    void TakeRewards() {
-        Play("until menu rewards");
-        while (Named("Rewards").Get<BaseUIMenu>()->visible) Play(Shown("TakeRoom/Take") ? "tap TakeRoom/Take\nwait 0.1" : "wait 0.1");
-        Play("wait 0.3");
-    }
 };
 
 TEST_F(LeagueMapTest, AWonLeaguePlaysItsWholeEndAndPaysOnce) {
@@ -26,17 +21,17 @@ TEST_F(LeagueMapTest, AWonLeaguePlaysItsWholeEndAndPaysOnce) {
     const size_t itemsBefore = ItemsOwned();
     EXPECT_EQ(TextOf("LeagueEnd/Ribbon/Title"), "League 1 is won!");
     Play("tap SailOn\nread dialog");
-    TakeRewards();
+    Play("take rewards");
     for (int card = 1; card < 3; ++card) {
         Play("back\nexpect menu map on");
         EXPECT_FALSE(Shown("MapFight")) << "after card " << card;
         // Quitting now would lose nothing.
         Play("expect saved prev_league_result_numb 1\nexpect saved ruby absent");
-        TakeRewards();
+        Play("take rewards");
     }
 
     Play("until menu open_lootbox\nexpect saved prev_league_result_numb -1\nexpect saved ruby 10\ntap OpenBox");
-    TakeRewards();
+    Play("take rewards");
     Play("until menu harbor\nexpect menu map off");
     EXPECT_EQ(LocalData::AvatarLvl, 2);
     EXPECT_EQ(LocalData::Rubies, 10);
@@ -61,6 +56,19 @@ TEST_F(LeagueMapTest, TheLastLeagueLeadsToPrestigeAndKeepsItsPrize) {
     EXPECT_EQ(LocalData::Rubies, 0);
     EXPECT_FALSE(Shown("MapFight"));
     Play("tap MapPrestige\nuntil menu prestige");
+}
+
+TEST_F(LeagueMapTest, AfterAPrestigeTheMarkerSailsHomeAndTheRewardsLeadToTheHarbor) {
+    StandAt(16, 39);
+    OpenMap();
+    MapUIScript& map = *Named("LeagueMap").Get<MapUIScript>();
+    StandAt(1, 7);
+    map.escHandler->dropMenu->AddCard(*RollFixedDrop("r_hull_1"));
+    map.OnPrestigeConfirmed();
+    Play("take rewards\nuntil menu harbor");
+    EXPECT_EQ(Named("Waters/Marker").Position(), Named("Stop1").Position());
+    OpenMap();
+    EXPECT_TRUE(Shown("MapFight"));
 }
 
 TEST_F(LeagueMapTest, TheTutorialLeadsFromTheHarborIntoTheFirstDuel) {

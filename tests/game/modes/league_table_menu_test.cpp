@@ -48,14 +48,14 @@ TEST_F(LeagueTableMenuTest, TheRouletteTicksDownToTheRowAboveAndThatShipIsFought
 TEST_F(LeagueTableMenuTest, ARowShowsItsShipOrItsPrize) {
     OpenMap();
     Play("tap League1\nuntil menu league_table\nwait 1.5");
-    EXPECT_TRUE(Shown("NextOpponent"));
+    EXPECT_TRUE(Shown("OpponentMark"));
 
     TapRow(1);
     const ShipSetupData& leader = Table().leaguePlayers[1];
     ASSERT_TRUE(Previewed());
     EXPECT_EQ(Previewed()->HullType, leader.ShipId);
     EXPECT_EQ(TextOf("LeagueTable/SafeArea/Matrix/Air"), GetFormattedDps(CalculateDamageMatrix(leader).air));
-    EXPECT_FALSE(Shown("NextOpponent"));
+    EXPECT_FALSE(Shown("OpponentMark"));
 
     TapRow(0);
     EXPECT_FALSE(Previewed());
@@ -80,6 +80,17 @@ TEST_F(LeagueTableMenuTest, AFailedLoadCanBeRetriedAndTheHarborIsLeftAsItWas) {
     Play("back\nuntil menu map\nback\nuntil menu harbor");
     EXPECT_EQ(Named("ShipStage").Position(), mooring);
     EXPECT_TRUE(Named("ShipStage").GetInChildren<PlayerScript>());
+}
+
+TEST_F(LeagueTableMenuTest, TheDuelWaitsForTheOwnTableAndStartsByItselfAfterARetry) {
+    OpenMap();
+    Play("wait 2\nnetwork off");
+    LocalData::CurrentLeaguePlayers = std::string();
+    BackendCommunicationHandler::instance->ForgetLeague();
+    Play("tap MapFight\nwait 8");
+    EXPECT_TRUE(Shown("ErrorStuff"));
+    EXPECT_FALSE(LocalData::UnfinishedLeagueFight);
+    Play("network on\ntap RetryTable\nuntil scene Gameplay");
 }
 
 TEST_F(LeagueTableMenuTest, TheCounterLessonGetsItsOpponentAndEndsOnTheFightButton) {
