@@ -34,8 +34,9 @@ TEST_F(LeagueMapTest, AWonLeaguePlaysItsWholeEndAndPaysOnce) {
     Play("take rewards");
     Play("until menu harbor\nexpect menu map off");
     EXPECT_EQ(LocalData::AvatarLvl, 2);
-    EXPECT_EQ(LocalData::Rubies, 10);
-    EXPECT_EQ(LocalData::Coins, engine::ToInt(PigHuntData::PiastresAmount));
+    // The reward screen doubles the money of such a box.
+    EXPECT_EQ(LocalData::Rubies, 20);
+    EXPECT_EQ(LocalData::Coins, 2 * engine::ToInt(PigHuntData::PiastresAmount));
     EXPECT_EQ(ItemsOwned(), itemsBefore + 7);
 
     OpenMap();
