@@ -12,7 +12,9 @@ namespace {
 
 class LeagueMapTest : public LeagueTest {
 protected:
-    static size_t ItemsOwned() { return InventoryScript::hullsInventory.itemsList.size() + InventoryScript::catsInventory.itemsList.size(); }
+    static size_t ItemsOwned() {
+        return InventoryScript::hullsInventory.itemsList.size() + InventoryScript::catsInventory.itemsList.size();
+    }
 };
 
 TEST_F(LeagueMapTest, AWonLeaguePlaysItsWholeEndAndPaysOnce) {
@@ -76,7 +78,9 @@ TEST_F(LeagueMapTest, TheTutorialLeadsFromTheHarborIntoTheFirstDuel) {
     LocalData::StartLvlTutorComplete = false;
     LocalData::LvlUp1Shown = false;
     LocalData::FirstLeagueFightStarted = false;
-    Play("read dialog\ntap hand\nuntil menu map\nback\nwait 1.5\nexpect menu league_end off\ntap hand\nuntil scene Gameplay");
+    Play(
+        "read dialog\ntap hand\nuntil menu map\nback\nwait 1.5\nexpect menu league_end off\ntap hand\nuntil scene "
+        "Gameplay");
     EXPECT_TRUE(LocalData::StartLvlTutorComplete && LocalData::LvlUp1Shown && LocalData::FirstLeagueFightStarted);
     EXPECT_EQ(LocalData::Rubies, 0);
 }
@@ -122,7 +126,8 @@ TEST_F(LeagueMapTest, AFixedDropNamesAsMuchOfItsItemAsItLikes) {
     EXPECT_FALSE(RollFixedDrop("parrot_1_2"));
 
     const InventoryItem hull = *RollFixedDrop("r_hull_2_10slot_4");
-    EXPECT_EQ(std::tuple(hull.GetId(), hull.tier, hull.GetActiveSlotsCount(), hull.IsRare()), std::tuple(2, 10, 4, true));
+    EXPECT_EQ(std::tuple(hull.GetId(), hull.tier, hull.GetActiveSlotsCount(), hull.IsRare()),
+              std::tuple(2, 10, 4, true));
 }
 
 }  // namespace
