@@ -47,7 +47,8 @@ public:
         Names waves;
         game::ForEachNamed(LoadMarkup(file), "pattern", [&](const Element& pattern) { waves.insert(pattern.text); });
         CheckFight(waves, "the level");
-        if (!AdvantureData::UnlockEnemy.empty()) CheckPig(AdvantureData::UnlockEnemy);
+        if (!AdvantureData::UnlockEnemy.empty()) announced.insert(AdvantureData::UnlockEnemy);
+        for (const std::string& kind : announced) CheckPig(kind);
 
         hunted.merge(NamesIn(AdvantureData::UnlockPatterns));
         for (const std::string& name : NamesIn(AdvantureData::LockPatterns))
@@ -57,6 +58,14 @@ public:
 
 private:
     void CheckFight(const Names& patterns, std::string_view what) const {
+        const Names kinds = KindsIn(patterns);
+        for (const std::string& kind : kinds)
+            if (!announced.contains(kind)) ReportError("{}: {} has a {} that no level has announced", file, what, kind);
+        if (kinds.empty() || kinds.size() > kMostKinds)
+            ReportError("{}: {} has {} kinds of pig", file, what, kinds.size());
+    }
+
+    Names KindsIn(const Names& patterns) const {
         Names kinds;
         for (const std::string& name : patterns) {
             const auto* pattern =
@@ -66,9 +75,7 @@ private:
             else
                 ReportError("{}: {} brings no pigs", file, name);
         }
-        for (const std::string& kind : kinds) CheckPig(kind);
-        if (kinds.empty() || kinds.size() > kMostKinds)
-            ReportError("{}: {} has {} kinds of pig", file, what, kinds.size());
+        return kinds;
     }
 
     void CheckPig(const std::string& kind) const {
@@ -86,8 +93,9 @@ private:
 
     Object& shelf = Scenes::Get().Add("Adventures", Element(), false);
     const Names harborPools = PoolsOf("Map"), battlePools = PoolsOf("Gameplay");
+    std::string file = "the starter patterns";
     Names hunted = NamesIn(game::PigHuntData::kStarterPatterns);
-    std::string file;
+    Names announced = KindsIn(hunted);
 };
 
 }  // namespace

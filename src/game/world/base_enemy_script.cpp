@@ -49,9 +49,13 @@ void BaseEnemyScript::Heal(int hp) {
 void BaseEnemyScript::Die() {
     if (Dead) return;
     Dead = true;
+    HoldFire();
+    hpScript->SetEnabled(false);
+}
+
+void BaseEnemyScript::HoldFire() {
     for (WeaponScript* weapon : weapons) weapon->CancelAutoAttack();
     if (mRocketLauncher) mRocketLauncher->CancelAutoAttack();
-    hpScript->SetEnabled(false);
 }
 
 void BaseEnemyScript::ActivateShield() {

@@ -59,6 +59,8 @@ protected:
 
     /// Fills the health up to `HP`.
     void ArmHealth();
+    /// Its weapons fire nothing more until they are reset.
+    void HoldFire();
     /// The bubble, its collider and its effect, without a sound.
     void SetShieldRaised(bool raised);
 

@@ -52,6 +52,7 @@ void BossScript::Describe(engine::Type<BossScript>& type) {
     type.Method("StartFight", &BossScript::StartFight);
     type.Method("SpawnCoinsBurst", &BossScript::SpawnCoinsBurst);
     type.Method("ShowWinAnimation", &BossScript::ShowWinAnimation);
+    type.Method("OnDespawn", &BossScript::OnDespawn);
     type.Method("Roar", &BossScript::Roar);
     type.Method("Rumble", &BossScript::Rumble);
 }
@@ -173,6 +174,11 @@ void BossScript::SpawnCoinsBurst() {
 }
 
 void BossScript::ShowWinAnimation() { Ship().StartWinAnimation(); }
+
+void BossScript::OnDespawn() {
+    CancelAll();
+    HoldFire();
+}
 
 void BossScript::Roar() {
     Singletons::Get<SfxManager>()->PlayBossAppear(voice);

@@ -42,6 +42,8 @@ protected:
     void DropAnchor();
     /// There is one at a time: a bomber that is still out dies.
     void SpawnBomber();
+    /// Calls and tweens go on in the pool, so a boss that has won stops them when the level is taken down.
+    virtual void OnDespawn();
 
     static PlayerScript& Ship();
 
@@ -49,7 +51,6 @@ protected:
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;
-    void OnDisable() override { CancelAll(); }
 
     void KillSpawnedEnemies();
     void SpawnCoinsBurst();

@@ -55,7 +55,7 @@ void RammerBossScript::StartFight() {
 }
 
 void RammerBossScript::OnDefendersPatternDead() {
-    if (Dead) return;
+    if (Dead || !Running()) return;
     KillSpawnedPattern();
     // A bomb that finished this wall has ordered another, which would come up in the middle of the rush.
     Cancel("SpawnWallOfEnemies");
@@ -122,6 +122,12 @@ void RammerBossScript::KillSpawnedPattern() {
 void RammerBossScript::Die() {
     if (Dead) return;
     BossScript::Die();
+    StopRamming();
+    KillSpawnedPattern();
+}
+
+void RammerBossScript::OnDespawn() {
+    BossScript::OnDespawn();
     StopRamming();
     KillSpawnedPattern();
 }

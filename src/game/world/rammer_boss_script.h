@@ -21,6 +21,7 @@ public:
 
 private:
     void PlayAppearAnimation() override { SailIn(); }
+    void OnDespawn() override;
 
     void ActualRush();
     void StopRamming();

@@ -72,6 +72,23 @@ TEST_F(Bosses, TheBaronHoldsBothSidesFireForHisEntrance) {
     ExpectItsDeathWins();
 }
 
+class Victorious : public Bosses, public testing::WithParamInterface<int> {};
+
+TEST_P(Victorious, BossLeavesNothingBehindWithTheLevel) {
+    Meet(GetParam());
+    pilot.Wait(4);
+    SinkWave();
+    pilot.Wait(6);  // Tusker is in his rush
+    Sink(Ship());
+    Play("until menu loss 3");
+    Driver().DespawnLevel();
+    engine::Time::SetScale(1);
+    pilot.Wait(8);
+    EXPECT_FALSE(pilot.WaitUntil([] { return PigsAlive() + InPlay("PigFirework") + InPlay("PigBarrel") > 0; }, 6));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, Victorious, testing::Values(kBaron, kTusker));
+
 class TuskerAgainst : public Bosses, public testing::WithParamInterface<const char*> {};
 
 TEST_P(TuskerAgainst, RamsOnceForEachBrokenWall) {
