@@ -129,6 +129,7 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"set KEY int|bool|float|text [VALUE...]", SetSaved, false},
         {"ship HULL TIER [ITEM|empty|shield|rare...]", ShipCommand, false},
+        {"chest SLOT IMAGE LEVEL [SECONDS_LEFT]", ChestCommand, false},
         {"scene NAME", StartIn, false},
         {"include SCRIPT", Include, false},
         {"spawn TEMPLATE [X] [Y]", Spawn},

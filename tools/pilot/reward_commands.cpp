@@ -3,7 +3,10 @@
 #include "engine/scene/scenes.h"
 #include "game/rewards/drop_preview_menu.h"
 #include "game/rewards/open_lootbox_menu_script.h"
+#include "game/state/constants.h"
+#include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
+#include "pilot/pilot.h"
 
 namespace pilot {
 namespace {
@@ -16,6 +19,21 @@ Menu& MenuOfScene() {
 }
 
 }  // namespace
+
+void ChestCommand(Pilot& pilot, const Arguments& arguments) {
+    using namespace game;
+    if (pilot.Started()) throw std::runtime_error("the game has already started");
+    const auto number = [&](size_t index) { return engine::ToInt(arguments.Number(index)); };
+    Lootbox box{.randItemsCount = 2, .name = "container", .piastres = 100, .imgIdx = number(1), .lvl = number(2)};
+    box.leagueNum = LocalData::AvatarLvl;
+    box.secToOpen = TimeSpan::Minutes(Constants::LootboxOpenMinForBoxLvl.at(box.lvl)).WholeSeconds();
+    if (arguments.Count() > 3)
+        box.openingStartTime = (DateTime::UtcNow() - TimeSpan::Seconds(box.secToOpen - number(3))).Pack();
+
+    InventoryScript::Init();
+    InventoryScript::lootboxesInventory.lootboxesList.at(number(0)) = box;
+    InventoryScript::SaveLootboxes();
+}
 
 void OpenLootboxCommand(Pilot&, const Arguments& arguments) {
     const auto number = [&](size_t index) { return engine::ToInt(arguments.NumberOr(index, 0)); };
