@@ -15,12 +15,6 @@
 namespace game {
 namespace {
 
-constexpr int kNoResult = -1;
-
-void ForgetLeagueResult() {
-    LocalData::PrevLeagueResultNumb = kNoResult;
-    LocalData::PrevLeagueResultPlace = kNoResult;
-}
 
 }  // namespace
 
@@ -105,6 +99,12 @@ void MapUIScript::EndSequence() {
     if (!EscHandlerMainMenu::InStartLeagueTutor) return Call("BackToHarbor", kStepPause);
     SetInSequence(false);
     PointAtFightButton();
+}
+
+void MapUIScript::ForgetLeagueResult() {
+    constexpr int kNoResult = -1;
+    LocalData::PrevLeagueResultNumb = kNoResult;
+    LocalData::PrevLeagueResultPlace = kNoResult;
 }
 
 void MapUIScript::BackToHarbor() {

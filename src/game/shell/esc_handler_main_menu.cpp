@@ -7,6 +7,7 @@
 #include "game/harbor/inventory_ui_item.h"
 #include "game/harbor/item_description_menu.h"
 #include "game/harbor/prestige_confirm_menu.h"
+#include "game/harbor/select_skin_menu.h"
 #include "game/modes/advanture_map_script.h"
 #include "game/modes/league_end_menu_script.h"
 #include "game/modes/league_table_menu.h"
@@ -81,6 +82,7 @@ void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
     type.Field("customizationHandler", &Registry::customizationHandler);
     type.Field("ShipyardUI", &Registry::ShipyardUI);
     type.Field("ItemDescription", &Registry::ItemDescription);
+    type.Field("SelectSkinMenu", &Registry::SelectSkinMenu);
     type.Field("NotEnoughCurrency", &Registry::NotEnoughCurrency);
     type.Field("IssueMassagesMenu", &Registry::IssueMassagesMenu);
     type.Field("RestoreCloudSaveMenu", &Registry::RestoreCloudSaveMenu);

@@ -1,18 +1,33 @@
 #pragma once
 
 #include "game/shell/base_ui_menu.h"
+#include "game/shop/ad_offer.h"
 
 namespace game {
 
-/// Incomplete.
+class TierStars;
+
+/// Follows the rewards of a harbor lootbox, and offers one more item for an advertisement.
 class GetItemForAdMenu : public BaseUIMenu {
 public:
-    static void Describe(engine::Type<GetItemForAdMenu>& type) { type.Extends<BaseUIMenu>(); }
+    static void Describe(engine::Type<GetItemForAdMenu>& type);
 
-    /// Having nothing to offer, it lets the main menu's chain go on.
     void Show(bool goingBack) override;
+    void Hide() override;
+    void BeforeDeactivateSelf() override;
+    void AdBtnClicked();
 
+    /// Drawn when the box is opened. What kind of item it is stays open until it has been earned.
     int ItemDropTier = 0;
+
+private:
+    void UpdateWatchButton();
+    void OnAdClosed(bool finished);
+
+    engine::Ref<engine::Object> AdvBtnContentStuff, AdvBtnLoadingStuff;
+    engine::Ref<TierStars> itemTierIcons;
+    bool finishedAds = false;
+    AdOffer adOffer{[this](bool finished) { OnAdClosed(finished); }, [this] { UpdateWatchButton(); }};
 };
 
 }  // namespace game
