@@ -13,10 +13,7 @@
 #include "game/state/local_data.h"
 
 namespace game {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void MapUIScript::SetInSequence(bool running) {
     inSequence = HardBackButtonBlocked = running;
