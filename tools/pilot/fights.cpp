@@ -1,18 +1,17 @@
 #include "pilot/fights.h"
 
-#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/gameplay_generator.h"
 #include "game/battle/player_script.h"
 #include "game/modes/level_complete_menu.h"
+#include "game/modes/quick_fight_menu_script.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/shell/esc_handler_main_menu.h"
 #include "game/shell/scene_order_handler.h"
 #include "game/state/advanture_data.h"
 #include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
-#include "game/state/pig_hunt_data.h"
 #include "game/world/health_script.h"
 #include "game/world/special_effects_helper.h"
 #include "pilot/pilot.h"
@@ -22,7 +21,6 @@ namespace {
 
 using namespace game;
 
-constexpr size_t kPatternsInHunt = 5;
 constexpr float kLongestLevel = 180;  // seconds
 constexpr float kRareBonus = 1.1f;
 constexpr float kFullPull = 2;  // world units
@@ -55,12 +53,7 @@ void FitStartingShip() {
 
 void PrepareHunt() {
     LocalData::UnfinishedQuickFight = true;
-    if (!LocalData::QuickFightPatterns->empty()) return;
-    PigHuntData::LoadAvailablePatterns();
-    std::vector<std::string> patterns(PigHuntData::UnlockedPatterns.begin(), PigHuntData::UnlockedPatterns.end());
-    engine::Random().Shuffle(patterns);
-    patterns.resize(std::min(patterns.size(), kPatternsInHunt));
-    LocalData::QuickFightPatterns = patterns;
+    QuickFightMenuScript::GenerateNextQuickFightPatterns();
 }
 
 void PrepareAdventure(int level) {

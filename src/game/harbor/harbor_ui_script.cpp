@@ -7,6 +7,7 @@
 #include "game/harbor/customization_handler.h"
 #include "game/harbor/customization_screen.h"
 #include "game/modes/advanture_map_script.h"
+#include "game/modes/hunt_tokens.h"
 #include "game/modes/map_ui_script.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/rewards/fortune_wheel_floating_btn.h"
@@ -128,8 +129,7 @@ void HarborUIScript::ShowFightButtons() {
                             CustomizationScreen::inExitShipyardTutorial;
     SetAnimatorBool("league_btn_visible", !busyAshore && !Registry::InStartQuickFightTutor);
     SetAnimatorBool("advanture_btn_visible", !busyAshore && !Registry::InStartLeagueTutor);
-    for (int i = 0; i < std::ssize(quickFightTokens); ++i)
-        quickFightTokens[i]->picture = i < LocalData::QuickFightTokens ? tokenFull : tokenEmpty;
+    ShowHuntTokens(quickFightTokens, tokenFull, tokenEmpty);
 }
 
 void HarborUIScript::RefreshLootboxes(bool forceVisible) {

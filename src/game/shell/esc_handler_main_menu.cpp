@@ -13,6 +13,7 @@
 #include "game/modes/league_table_menu.h"
 #include "game/modes/map_scene_manager.h"
 #include "game/modes/map_ui_script.h"
+#include "game/modes/quick_fight_menu_script.h"
 #include "game/online/feedback_menu_script.h"
 #include "game/online/gdpr_menu.h"
 #include "game/online/issue_msg_menu.h"
@@ -90,6 +91,7 @@ void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
     type.Field("FeedbackScreen", &Registry::FeedbackScreen);
     type.Field("RateDialog", &Registry::RateDialog);
     type.Field("AdvantureMap", &Registry::AdvantureMap);
+    type.Field("QuickFightMenu", &Registry::QuickFightMenu);
     type.Field("LootboxInfoMenu", &Registry::LootboxInfoMenu);
     type.Field("NoPlaceForBoxMenu", &Registry::NoPlaceForBoxMenu);
     type.Field("StarterPack", &Registry::StarterPack);
