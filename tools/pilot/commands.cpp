@@ -130,6 +130,7 @@ const std::vector<Command>& Commands() {
         {"set KEY int|bool|float|text [VALUE...]", SetSaved, false},
         {"ship HULL TIER [ITEM|empty|shield|rare...]", ShipCommand, false},
         {"chest SLOT IMAGE LEVEL [SECONDS_LEFT]", ChestCommand, false},
+        {"items COUNT", ItemsCommand, false},
         {"scene NAME", StartIn, false},
         {"include SCRIPT", Include, false},
         {"spawn TEMPLATE [X] [Y]", Spawn},

@@ -7,6 +7,7 @@
 #include "game/modes/level_complete_menu.h"
 #include "game/modes/quick_fight_menu_script.h"
 #include "game/online/backend_communication_handler.h"
+#include "game/rewards/item_roll.h"
 #include "game/shell/esc_handler_main_menu.h"
 #include "game/shell/scene_order_handler.h"
 #include "game/state/advanture_data.h"
@@ -203,6 +204,14 @@ void ShipCommand(Pilot& pilot, const Arguments& arguments) {
             fitting.items.push_back(SlotItemNamed(arguments[i]));
     }
     FitShip(fitting);
+}
+
+void ItemsCommand(Pilot& pilot, const Arguments& arguments) {
+    constexpr int kOneRareIn = 7;
+    if (pilot.Started()) throw std::runtime_error("the game has already started");
+    InventoryScript::Init();
+    for (int i = 0; i < engine::ToInt(arguments.Number(0)); ++i)
+        InventoryScript::AddToInventory(RollItem(RollItemKind(true), i % kTierCount, i % kOneRareIn == 0));
 }
 
 void FightCommand(Pilot& pilot, const Arguments& arguments) {

@@ -39,6 +39,8 @@ void LoseFight(Pilot& pilot);
 
 // The script commands
 void ShipCommand(Pilot& pilot, const Arguments& arguments);
+/// Adds that many items of every kind and tier to the inventory.
+void ItemsCommand(Pilot& pilot, const Arguments& arguments);
 void FightCommand(Pilot& pilot, const Arguments& arguments);
 void UntilBossCommand(Pilot& pilot, const Arguments& arguments);
 

@@ -7,8 +7,9 @@ namespace game {
 namespace {
 
 constexpr float kFadeTime = 0.1f;  // real seconds
-/// The shipyard shows the tip without a delay, and has less room below the ship.
-constexpr float kShipyardLift = 2, kNoDelay = 0.01f;
+/// The shipyard shows the tip without a delay, and has no room for it below hanging cats, so there it steps aside.
+constexpr float kNoDelay = 0.01f;
+constexpr engine::Vec2 kShipyardPlace{-26, -13};
 
 }  // namespace
 
@@ -21,8 +22,8 @@ void HullWeaknessTypeIcon::Describe(engine::Type<HullWeaknessTypeIcon>& type) {
 }
 
 void HullWeaknessTypeIcon::Show(int type, bool haveItemsInBottomSlots, float delay) {
-    const float belowCats = localPosStandard + (delay < kNoDelay ? kShipyardLift : 0);
-    Owner().SetLocalPosition({Owner().LocalPosition().x, haveItemsInBottomSlots ? belowCats : localPosNoCatsInBottom});
+    const engine::Vec2 clearOfCats = delay < kNoDelay ? kShipyardPlace : engine::Vec2{0, localPosStandard};
+    Owner().SetLocalPosition(haveItemsInBottomSlots ? clearOfCats : engine::Vec2{0, localPosNoCatsInBottom});
     if (std::exchange(visible, true)) return;
 
     engine::Object& text = weaknessTypeIcon->Owner();

@@ -1,0 +1,209 @@
+#include <random>
+
+#include "engine/physics/collider.h"
+#include "engine/text/label.h"
+#include "engine/text/rich_text.h"
+#include "game/harbor/inventory_ui_item.h"
+#include "game/harbor/shipyard_test.h"
+#include "game/rewards/item_roll.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using namespace ItemId;
+
+class Shipyard : public ShipyardTest {
+protected:
+    // Strip indexes of the usual stock.
+    enum { kOwnBoat, kSpareAirship, kSpareTorpedo, kOwnSniper, kSpareCannon };
+
+    void Open(int coins = 0) {
+        Own({Hull(kBoat, 0, {true, true}, true), Hull(kAirship, 1), Cat(kTorpedo, 0), Cat(kSniper, 0, 1), Cat(kCannon, 4)},
+            coins);
+        Play("include open_shipyard");
+    }
+
+    /// Checks the saved inventory, the saved ship and the ship on show against one another too.
+    static void ExpectState(int items, int coins, int hull, const PerSlot<int>& crew) {
+        InventoryScript::LoadInventory();
+        EXPECT_EQ(StripItemCount(), items);
+        EXPECT_EQ(LocalData::Coins, coins);
+        EXPECT_EQ(SavedShip().ShipId, hull);
+        EXPECT_EQ(SavedShip().InstalledItemsIds, crew);
+        EXPECT_EQ(StripItem(ShipHullIdx()).GetId(), hull);
+        PerSlot<int> listed{kNone, kNone, kNone, kNone};
+        for (int idx = 0; idx < StripItemCount(); ++idx) {
+            EXPECT_EQ(Handler().strip->Cell(idx).LocalScale().x == 0, IsOnShip(idx)) << "cell " << idx;
+            if (idx >= HullCount() && IsOnShip(idx)) listed[StripItem(idx).catData.installedSlotIdx] = StripItem(idx).GetId();
+        }
+        EXPECT_EQ(listed, crew);
+        for (int slot = 0; slot < kShipSlotCount; ++slot)
+            EXPECT_EQ(Handler().onScreenShip->GetSlotByIndex(slot).HaveInstalledItem(), crew[slot] != kNone) << slot;
+    }
+
+    static std::string Text(std::string_view path) { return engine::PlainText(Named(path).Get<engine::Label>()->Markup()); }
+};
+
+TEST_F(Shipyard, InstallsSwapsMovesAndUninstalls) {
+    Open();
+    LocalData::ShipSetupChanged = false;
+    Drag(Cell(kSpareTorpedo), Nowhere());
+    Drag(Cell(kSpareTorpedo), Slot(2));  // which this hull lacks
+    ExpectState(5, 0, kBoat, {kNone, kSniper, kNone, kNone});
+    EXPECT_FALSE(LocalData::ShipSetupChanged);
+
+    Drag(Cell(kSpareTorpedo), Slot(0));
+    ExpectState(5, 0, kBoat, {kTorpedo, kSniper, kNone, kNone});
+    EXPECT_TRUE(LocalData::ShipSetupChanged);
+    Drag(Cell(kSpareCannon), Slot(1));
+    ExpectState(5, 0, kBoat, {kTorpedo, kCannon, kNone, kNone});
+    Drag(Slot(1), Slot(0));
+    ExpectState(5, 0, kBoat, {kCannon, kNone, kNone, kNone});
+    Drag(Slot(0), Nowhere());
+    ExpectState(5, 0, kBoat, {kNone, kNone, kNone, kNone});
+}
+
+TEST_F(Shipyard, ACatSitsOutAHullThatLacksItsSlot) {
+    Open();
+    Drag(Cell(kSpareAirship), HullSlot());
+    ExpectState(5, 0, kAirship, {kNone, kNone, kNone, kNone});
+    Drag(Cell(kOwnBoat), HullSlot());
+    ExpectState(5, 0, kBoat, {kNone, kSniper, kNone, kNone});
+}
+
+TEST_F(Shipyard, TheMatrixPreviewsASwapUntilTheCatLeavesTheSlot) {
+    Open();
+    const std::string air = Text("Chart/Air/Total");
+    Carry(Cell(kSpareTorpedo), Slot(1));
+    EXPECT_TRUE(Text("Chart/Air/Total").starts_with(air + " -"));
+    EXPECT_NE(Text("Chart/Submarine/Total").find(" +"), std::string::npos);
+    pilot->MoveTo(Nowhere());
+    EXPECT_EQ(Text("Chart/Air/Total"), air);
+}
+
+TEST_F(Shipyard, AFuseIsPreviewedAndThenCountsUpOverSeveralLevels) {
+    Open(300);
+    pilot->Tap(Slot(1));
+    const std::string level = Text("Info/Bar/Level");
+    Carry(Cell(kSpareCannon), FuseZone());
+    EXPECT_EQ(Text("Info/Bar/Level"), level + " +2");
+    pilot->Release();
+    Play("wait 0.4\nback\nexpect menu shipyard on");
+    EXPECT_EQ(Text("Info/Bar/Level"), level);
+
+    Play("wait 3");
+    EXPECT_FALSE(CustomizationHandler::inFuseProcess);
+    EXPECT_TRUE(Text("Info/Bar/Level").ends_with("3"));
+    ExpectState(4, 50, kBoat, {kNone, kSniper, kNone, kNone});
+    EXPECT_EQ(SavedShip().InstalledItemLevels[1], 2);
+    EXPECT_EQ(StripItem(kOwnSniper).fuzePoints, 100);
+    EXPECT_EQ(LocalData::FuseCount, 1);
+}
+
+TEST_F(Shipyard, AFuseBeyondThePurseWaitsForTheCoinConversion) {
+    Open(49);
+    LocalData::Rubies = 3;
+    Drag(Slot(1), FuseZone());
+    Play("wait 0.5\nback\nwait 0.5");
+    ExpectState(5, 49, kBoat, {kNone, kSniper, kNone, kNone});
+
+    Drag(Slot(1), FuseZone());
+    Play("wait 0.5\ntap Convert\nwait 3\nexpect menu shipyard on");
+    ExpectState(4, 0, kBoat, {kNone, kNone, kNone, kNone});
+    EXPECT_EQ(SavedShip().ShipLvl, 1);
+    EXPECT_EQ(LocalData::Rubies, 2);
+}
+
+TEST_F(Shipyard, SellingTheFittedHullFitsTheNextAndTheLastIsNotForSale) {
+    Open();
+    Drag(HullSlot(), SellZone());
+    ExpectState(5, 0, kBoat, {kNone, kSniper, kNone, kNone});  // a finger cannot lift the ship itself
+
+    Handler().SellItemByIdx(kOwnBoat, {});
+    Play("wait 0.4");
+    ExpectState(4, 25, kAirship, {kNone, kNone, kNone, kNone});
+    Handler().ItemDragStart(0);
+    EXPECT_FALSE(Named("SellZone").Get<engine::Collider>()->Enabled());
+    EXPECT_FALSE(Named("FuseZone").Get<engine::Collider>()->Enabled());
+}
+
+TEST_F(Shipyard, SellsFromTheStripAndOffTheShip) {
+    Open();
+    Drag(Cell(kSpareAirship), SellZone());
+    Drag(Slot(1), SellZone());
+    ExpectState(3, 75, kBoat, {kNone, kNone, kNone, kNone});
+
+    pilot->Tap(Cell(2));
+    const std::string cannon = Text("Info/TitlePlate/Name");
+    Drag(Cell(2), FuseZone());  // the selected item is not its own material
+    Drag(Cell(2), SellZone());
+    ExpectState(2, 200, kBoat, {kNone, kNone, kNone, kNone});
+    EXPECT_NE(Text("Info/TitlePlate/Name"), cannon);
+}
+
+TEST_F(Shipyard, TheBackKeyCancelsADragFromTheStripOrOffTheShip) {
+    Open();
+    for (const bool offShip : {false, true}) {
+        Carry(offShip ? Slot(1) : Cell(kSpareCannon), SellZone());
+        ASSERT_TRUE(CustomizationHandler::itemDragged);
+        Play("back\nrelease\ninclude open_shipyard");
+        ExpectState(5, 0, kBoat, {kNone, kSniper, kNone, kNone});
+    }
+    EXPECT_FALSE(StripItem(kSpareCannon).isNew);
+    Drag(Cell(kSpareCannon), Slot(0));
+    ExpectState(5, 0, kBoat, {kCannon, kSniper, kNone, kNone});
+}
+
+TEST_F(Shipyard, ASidewaysSwipeFlingsTheStripAndLiftsNothing) {
+    Own({Hull(kBoat, 0)});
+    Play("items 60\ninclude open_shipyard");
+    pilot->Press({1100, 550});
+    pilot->MoveTo({700, 450});
+    EXPECT_FALSE(CustomizationHandler::itemDragged);
+    pilot->Release();
+    const float atRelease = Cell(0).x;
+    Play("wait 0.5");
+    EXPECT_LT(Cell(0).x, atRelease - 200);
+}
+
+TEST_F(Shipyard, ThousandsOfRandomDropsKeepTheInventorySound) {
+    constexpr int kVisits = 50, kDropsEachVisit = 40, kStock = 9;
+    Own({Hull(kBoat, 0, {true, true, true, true}, true)}, 2000);
+    Play("until menu harbor");
+    std::mt19937 dice(7);
+    const auto roll = [&](int sides) { return static_cast<int>(dice() % sides); };
+    int consumed = 0;
+
+    for (int visit = 0; visit < kVisits; ++visit) {
+        while (StripItemCount() < kStock) InventoryScript::AddToInventory(RollItem(RollItemKind(true), roll(3), roll(5) == 0));
+        Play("include open_shipyard");
+        for (int drop = 0; drop < kDropsEachVisit; ++drop) {
+            const Vec2 from = roll(4) == 0 ? Slot(roll(4)) : Vec2{static_cast<float>(30 + roll(200 + 100 * StripItemCount())), 550};
+            const Vec2 targets[] = {Slot(0), Slot(1), Slot(2), Slot(3), HullSlot(), Nowhere(), FuseZone(), SellZone()};
+            if (roll(5) == 0) pilot->Tap(from);
+            Carry(from, targets[roll(std::size(targets))], 0.04f);
+            pilot->Release();
+            if (Named("Dialogs/NotEnoughCurrency").Active()) Play("wait 3\nback\nwait 0.4");
+
+            ASSERT_GE(LocalData::Coins, 0);
+            ASSERT_FALSE(CustomizationHandler::itemDragged || InventoryUIItem::otherItemTouchInProgress);
+            const auto& hulls = InventoryScript::hullsInventory.itemsList;
+            ASSERT_EQ(std::ranges::count_if(hulls, [](const auto& hull) { return hull.hullData.selected; }), 1);
+            PerSlot<int> occupants{};
+            for (const InventoryItem& item : InventoryScript::catsInventory.itemsList) {
+                const int slot = item.catData.installedSlotIdx;
+                ASSERT_TRUE(slot < 0 || ++occupants[slot] == 1) << "visit " << visit << ", drop " << drop;
+            }
+        }
+        ASSERT_TRUE(pilot->WaitUntil([] { return !CustomizationHandler::inFuseProcess; }));
+        Play("wait 0.4");
+        ExpectState(StripItemCount(), LocalData::Coins, SavedShip().ShipId, SavedShip().InstalledItemsIds);
+        consumed += kStock - StripItemCount();
+        Play("back");
+    }
+    EXPECT_GT(consumed, kVisits) << "the drags hit nothing";
+}
+
+}  // namespace
+}  // namespace game
