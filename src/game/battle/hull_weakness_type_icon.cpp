@@ -9,7 +9,7 @@ namespace {
 constexpr float kFadeTime = 0.1f;  // real seconds
 /// The shipyard shows the tip without a delay, and has no room for it below hanging cats, so there it steps aside.
 constexpr float kNoDelay = 0.01f;
-constexpr engine::Vec2 kShipyardPlace{-26, -13};
+constexpr engine::Vec2 kShipyardPlace{-26, -11.5f};
 
 }  // namespace
 

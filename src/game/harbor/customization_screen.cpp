@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
+#include "engine/render/fade.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/text/label.h"
 #include "engine/ui/button.h"
@@ -47,6 +48,7 @@ ENGINE_COMPONENT(CustomizationScreen);
 void CustomizationScreen::Describe(engine::Type<CustomizationScreen>& type) {
     type.Extends<BaseUIMenu>();
     type.Field("berth", &CustomizationScreen::berth);
+    type.Field("port", &CustomizationScreen::port);
     type.Field("upgradeZoneCollider", &CustomizationScreen::upgradeZoneCollider);
     type.Field("sellZoneCollider", &CustomizationScreen::sellZoneCollider);
     type.Field("fuseTooltipText", &CustomizationScreen::fuseTooltipText);
@@ -104,6 +106,11 @@ void CustomizationScreen::BeforeDeactivateSelf() {
     if (!std::exchange(inExitShipyardTutorial, false)) return;
     Menus::InStartLeagueTutor = true;
     MainMenu()->MapSceneMngr->ShowStuffAfterGameplayWithDelay(kChainDelay);
+}
+
+void CustomizationScreen::OnLateUpdate() {
+    PlaceShip();
+    port->alpha = visible && docked == 1 ? 0 : 1;
 }
 
 void CustomizationScreen::Dock(float share) {

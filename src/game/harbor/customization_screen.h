@@ -6,6 +6,7 @@
 
 namespace engine {
 class Collider;
+class Fade;
 class Label;
 }  // namespace engine
 
@@ -39,7 +40,7 @@ public:
     engine::Ref<engine::Object> nextRegattaOpponentBtnRect;
 
 private:
-    void OnLateUpdate() override { PlaceShip(); }
+    void OnLateUpdate() override;
 
     void SetFuseTooltipVisibility(bool shown);
     void SetSellTooltipVisibility(bool shown);
@@ -50,6 +51,8 @@ private:
 
     /// Where the ship is shown, and how large.
     engine::Ref<engine::Object> berth;
+    /// Not drawn while the dock covers it.
+    engine::Ref<engine::Fade> port;
     engine::Ref<engine::Collider> upgradeZoneCollider, sellZoneCollider;
     engine::Ref<engine::Label> fuseTooltipText, fusePriceTxt, sellPriceText;
     /// Air, water, submarine.
