@@ -26,9 +26,7 @@ TEST_F(ItemTrade, AnItemIsWorthItsTierLevelPointsAndRarity) {
 }
 
 TEST_F(ItemTrade, PointsBuyLevelsUpToTheTopAndTheRestStays) {
-    const struct {
-        int points, lvl, left;
-    } cases[] = {{49, 0, 49}, {50, 1, 0}, {320, 3, 20}, {3000, 10, 250}};
+    const struct { int points, lvl, left; } cases[] = {{49, 0, 49}, {50, 1, 0}, {320, 3, 20}, {3000, 10, 250}};
     for (const auto& [points, lvl, left] : cases) {
         const InventoryItem item = WithFusePoints(Cat(ItemId::kSniper, 0), points);
         EXPECT_EQ(std::pair(item.lvl, item.fuzePoints), std::pair(lvl, left)) << points << " points";

@@ -19,7 +19,8 @@ protected:
     enum { kOwnBoat, kSpareAirship, kSpareTorpedo, kOwnSniper, kSpareCannon };
 
     void Open(int coins = 0) {
-        Own({Hull(kBoat, 0, {true, true}, true), Hull(kAirship, 1), Cat(kTorpedo, 0), Cat(kSniper, 0, 1), Cat(kCannon, 4)},
+        Own({Hull(kBoat, 0, {true, true}, true), Hull(kAirship, 1), Cat(kTorpedo, 0), Cat(kSniper, 0, 1),
+             Cat(kCannon, 4)},
             coins);
         Play("include open_shipyard");
     }
@@ -35,14 +36,17 @@ protected:
         PerSlot<int> listed{kNone, kNone, kNone, kNone};
         for (int idx = 0; idx < StripItemCount(); ++idx) {
             EXPECT_EQ(Handler().strip->Cell(idx).LocalScale().x == 0, IsOnShip(idx)) << "cell " << idx;
-            if (idx >= HullCount() && IsOnShip(idx)) listed[StripItem(idx).catData.installedSlotIdx] = StripItem(idx).GetId();
+            if (idx >= HullCount() && IsOnShip(idx))
+                listed[StripItem(idx).catData.installedSlotIdx] = StripItem(idx).GetId();
         }
         EXPECT_EQ(listed, crew);
         for (int slot = 0; slot < kShipSlotCount; ++slot)
             EXPECT_EQ(Handler().onScreenShip->GetSlotByIndex(slot).HaveInstalledItem(), crew[slot] != kNone) << slot;
     }
 
-    static std::string Text(std::string_view path) { return engine::PlainText(Named(path).Get<engine::Label>()->Markup()); }
+    static std::string Text(std::string_view path) {
+        return engine::PlainText(Named(path).Get<engine::Label>()->Markup());
+    }
 };
 
 TEST_F(Shipyard, InstallsSwapsMovesAndUninstalls) {
@@ -176,10 +180,12 @@ TEST_F(Shipyard, ThousandsOfRandomDropsKeepTheInventorySound) {
     int consumed = 0;
 
     for (int visit = 0; visit < kVisits; ++visit) {
-        while (StripItemCount() < kStock) InventoryScript::AddToInventory(RollItem(RollItemKind(true), roll(3), roll(5) == 0));
+        while (StripItemCount() < kStock)
+            InventoryScript::AddToInventory(RollItem(RollItemKind(true), roll(3), roll(5) == 0));
         Play("include open_shipyard");
         for (int drop = 0; drop < kDropsEachVisit; ++drop) {
-            const Vec2 from = roll(4) == 0 ? Slot(roll(4)) : Vec2{static_cast<float>(30 + roll(200 + 100 * StripItemCount())), 550};
+            const Vec2 from =
+                roll(4) == 0 ? Slot(roll(4)) : Vec2{static_cast<float>(30 + roll(200 + 100 * StripItemCount())), 550};
             const Vec2 targets[] = {Slot(0), Slot(1), Slot(2), Slot(3), HullSlot(), Nowhere(), FuseZone(), SellZone()};
             if (roll(5) == 0) pilot->Tap(from);
             Carry(from, targets[roll(std::size(targets))], 0.04f);

@@ -45,7 +45,8 @@ protected:
         InventoryScript::Init();
         InventoryScript::hullsInventory.itemsList.clear();
         for (const InventoryItem& item : items)
-            (item.IsHull() ? InventoryScript::hullsInventory : InventoryScript::catsInventory).itemsList.push_back(item);
+            (item.IsHull() ? InventoryScript::hullsInventory : InventoryScript::catsInventory)
+                .itemsList.push_back(item);
         InventoryScript::SaveInventory();
         LocalData::Coins = coins;
     }

@@ -117,7 +117,9 @@ TEST_F(ShipyardTutorialWithoutItems, InstallGoesOnToTheWayOut) {
 
 TEST_F(ShipyardTutorialWithoutItems, CounterGoesOnToTheRematch) {
     Begin("set current_avatar_lvl int 2\nset contr_tutor_done bool false\nset died_contr_tutor bool true");
-    Play("tap hand\nuntil menu shipyard\ntap hand\nwait 1\nexpect menu shipyard off\nexpect saved contr_tutor_done true");
+    Play(
+        "tap hand\nuntil menu shipyard\ntap hand\nwait 1\nexpect menu shipyard off\nexpect saved contr_tutor_done "
+        "true");
 }
 
 TEST_F(ShipyardTutorialWithoutItems, HullFuseLetsThePlayerGo) {
