@@ -49,7 +49,6 @@ void HarborUIScript::Describe(engine::Type<HarborUIScript>& type) {
     type.Field("leagueBtnTransform", &Self::leagueBtnTransform);
     type.Field("advantureBtnTransform", &Self::advantureBtnTransform);
     type.Field("openShopBtnTransform", &Self::openShopBtnTransform);
-    type.Field("shopBtnYPosMarker", &Self::shopBtnYPosMarker);
     type.Field("missionsPlace", &Self::missionsPlace);
     type.Field("wheelPlace", &Self::wheelPlace);
     type.Field("adBoxPlace", &Self::adBoxPlace);

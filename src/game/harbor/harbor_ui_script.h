@@ -51,6 +51,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
     void OnFocus(bool focused) override;
     void OnTimeSynced();
 
@@ -73,7 +74,6 @@ private:
     bool EnterShipyardForTutorial();
     bool ShowTutorialDialog();
     void PointAtTutorialTarget();
-    void ShowItemSources();
     void EndTutorialPointer();
 
     // Each of these comes once in a run of the game.
@@ -87,7 +87,7 @@ private:
     std::vector<engine::Ref<LootboxHarborChest>> lootboxChestsSlots;
 
     // What tutorials point at. The places of buttons stand still while the buttons slide in.
-    engine::Ref<engine::Object> leagueBtnTransform, advantureBtnTransform, openShopBtnTransform, shopBtnYPosMarker;
+    engine::Ref<engine::Object> leagueBtnTransform, advantureBtnTransform, openShopBtnTransform;
     engine::Ref<engine::Object> missionsPlace, wheelPlace, adBoxPlace;
 
     engine::Ref<engine::Label> starterPackTimer;

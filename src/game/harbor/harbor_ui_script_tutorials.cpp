@@ -105,7 +105,8 @@ void HarborUIScript::PointAtTutorialTarget() {
         overlay.PointAt(*openShopBtnTransform, kButtonCutout, TutorialBlackout::kFromBelowLeft, {-20, -10});
         ReportTutorialStep(LocalData::PensTutorStartSent, "Pension:PensionTutorialStart", "Pension", "PensionStart");
     } else if (Registry::InGetItemTutorial) {
-        ShowItemSources();
+        overlay.ShowTultip("get_items_tip");
+        overlay.Show(false);
     } else if (Registry::InDailyMissionTutorial) {
         openShipyardBtn->SetEnabled(true);
         overlay.PointAt(*missionsPlace, kSmallButtonCutout, TutorialBlackout::kFromBelowRight, {20, -20});
@@ -120,15 +121,12 @@ void HarborUIScript::PointAtTutorialTarget() {
     }
 }
 
-void HarborUIScript::ShowItemSources() {
-    // The top bar may still be on its way down.
-    const engine::Vec2 shop{MiddleOf(*openShopBtnTransform).x, MiddleOf(*shopBtnYPosMarker).y};
-    const engine::Vec2 freeBoxes = (MiddleOf(*wheelPlace) + MiddleOf(*adBoxPlace)) / 2;
+// The cut-outs keep up with the top bar, which may still be sliding into place.
+void HarborUIScript::OnLateUpdate() {
     TutorialBlackout& overlay = *escHandler->TutorBlackout;
-    overlay.SetCutoutOverUiObj(shop, kSmallButtonCutout, MiddleOf(*advantureBtnTransform), kButtonCutout, freeBoxes,
-                               kWideCutout);
-    overlay.ShowTultip("get_items_tip");
-    overlay.Show(false);
+    if (!Registry::InGetItemTutorial || !visible || !overlay.visible) return;
+    const engine::Vec2 freeBoxes = (MiddleOf(*wheelPlace) + MiddleOf(*adBoxPlace)) / 2;
+    overlay.SetCutoutOverUiObj(MiddleOf(*openShopBtnTransform), kSmallButtonCutout, MiddleOf(*advantureBtnTransform), kButtonCutout, freeBoxes, kWideCutout);
 }
 
 void HarborUIScript::EndTutorialPointer() {

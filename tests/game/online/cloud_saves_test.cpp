@@ -119,7 +119,7 @@ protected:
         Install();
         PlayAndUpload();
         Reinstall();
-        Play("until scene Map\nwait 2\nopen menu restore\nwait 1");
+        Play("until menu restore");
         ASSERT_TRUE(Cloud().haveSaveToLoad);
         Play("network off\ntap RestoreSave\nwait 1\nexpect menu restore on\nnetwork on");
     }

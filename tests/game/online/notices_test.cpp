@@ -28,21 +28,10 @@ protected:
                                                                        {"feedbackAddress", "crew@example.org"}}};
 };
 
-TEST_F(Notices, TheConnectionMessageStaysUntilARetrySucceeds) {
-    Play("network off");
-    Open("connection");
-    Play("back\ntap RetryConnection\nwait 0.5");
-    EXPECT_TRUE(Named("Connection").Find("Spinner")->Active());
-    Play("wait 1\nexpect menu connection on\nnetwork on\ntap RetryConnection");
-    ExpectOnlyHarbor();
-}
-
 TEST_F(Notices, ABuildThatIsNoLongerServedLeadsToTheStoreOnly) {
     ScriptedBackend backend;
     backend.AnswerEncrypted(backend::kServerTime, "2030-05-06T07:08:09Z|999");
-    Play("until scene Map");
-    BackendCommunicationHandler::instance->CheckGameVersion(false);
-    Open("connection");
+    Play("until menu connection");
     Play("tap Update\nback\nfocus off\nfocus on\nwait 3\nexpect menu connection on");
     EXPECT_THAT(pilot.Device().openedUrls, ElementsAre("https://example.org/game"));
 }

@@ -1,0 +1,92 @@
+#include "engine/ui/geometry.h"
+#include "game/harbor/harbor_test.h"
+#include "game/rewards/missions_controller_script.h"
+#include "game/shell/esc_handler_main_menu.h"
+#include "pilot/targets.h"
+
+namespace game {
+namespace {
+
+struct Lesson {
+    const char* name;
+    const char* setUp;
+    /// What the paw presses, and the menu that it opens.
+    const char* target;
+    const char* leadsTo;
+};
+
+void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.name; }
+
+class HarborTutorial : public HarborTest, public testing::WithParamInterface<Lesson> {};
+
+TEST_P(HarborTutorial, PointsAtTheOneWayOn) {
+    const Lesson& lesson = GetParam();
+    Play(fmt::format("{}\nread dialog\nuntil menu harbor\nwait 1", lesson.setUp));
+    const auto hand = pilot::HandPlace();
+    ASSERT_TRUE(hand);
+    EXPECT_LT(engine::Distance(hand->touch, pilot::PlaceOf(lesson.target)), 60);
+
+    Play("back\nwait 0.5\nexpect menu exit off");
+    if (lesson.leadsTo) Play(fmt::format("tap hand\nuntil menu {} 2", lesson.leadsTo));
+}
+
+const Lesson kLessons[] = {
+    {"FirstFight", "set quickfight_tutr_complete bool false", "Adventure", "adventure_map"},
+    {"FirstChest", "set open_box_tutor_complete bool false\nchest 0 0 0\nset new_lootbox_idx int 0", "Chest0", "lootbox_info"},
+    {"FirstCat", "ship boat 1 sniper\nset id_to_install_tutor int 1001", "ShipButton", "shipyard"},
+    {"League", "set start_lvl_tutorial_complete bool false", "League", "map"},
+    {"Pension", "set pension_tutor_complete bool false", "AddCurrency", nullptr},
+    {"Counter", "ship boat 1 sniper\nset contr_tutor_done bool false\nset died_contr_tutor bool true", "ShipButton", "shipyard"},
+};
+INSTANTIATE_TEST_SUITE_P(, HarborTutorial, testing::ValuesIn(kLessons));
+
+using Harbor = HarborTest;
+
+TEST_F(Harbor, TheFuseTutorialGoesFromItsDialogStraightIntoTheShipyard) {
+    Play("ship boat 1\nset money float 500");
+    InventoryScript::AddToInventory(InventoryScript::DropHull(0, ItemId::kBoat, 1, false));
+    Play(R"(set hull_fuse_tutor_complete bool false
+            read dialog
+            until menu shipyard 2
+            expect menu hull_fuse_tip on
+            expect menu harbor off)");
+}
+
+TEST_F(Harbor, TheFirstCompleteMissionIsPointedAt) {
+    Play("set daily_mission_tutor_complete bool false\nuntil menu harbor\nexpect menu tutorial off");
+    const Mission mission = MissionsControllerScript::GetActiveMissions().at(0);
+    MissionsControllerScript::IncrementMissionProgressIfActive(mission.key, mission.target);
+    ReturnFromAFight();
+    Play("until menu daily_mission_tip\nwait 1");
+    EXPECT_TRUE(engine::ScreenAreaOf(Named("MissionsPlace")).Contains(pilot::HandPlace().value().touch));
+}
+
+TEST_F(Harbor, TwoDefeatsBringTheTipOnItemsOnce) {
+    LocalData::DeathsStreak = 2;
+    Play("read dialog\nuntil menu get_items_tip\nwait 1");
+    EXPECT_TRUE(pilot::Reachable(Named("AddCurrency")));
+    EXPECT_FALSE(pilot::Reachable(Named("League")));
+
+    Play("tap Adventure\nuntil menu adventure_map");
+    LocalData::DeathsStreak = 2;
+    Play("back\nuntil menu harbor");
+    EXPECT_THAT(pilot::VisibleMenus(), testing::ElementsAre("harbor"));
+}
+
+TEST_F(Harbor, AnOfferLastsAnHourAndIsNotMadeToWhoeverBoughtTheLastOne) {
+    const auto offered = [&] { return Named("Harbor").Find("Offer")->Active(); };
+    const auto leaveAndReturn = [&] { Play("tap League\nuntil menu map\nback\nuntil menu harbor"); };
+    Play("set current_avatar_lvl int 2\nuntil menu harbor\nskip 3590\nwait 2");
+    EXPECT_TRUE(offered());
+    Play("wait 10");
+    EXPECT_FALSE(offered());
+
+    leaveAndReturn();
+    EXPECT_TRUE(offered()) << "a new hour begins";
+    LocalData::SetIsStarterPurchased(0, true);
+    leaveAndReturn();
+    EXPECT_FALSE(offered());
+}
+
+}  // namespace
+}  // namespace game
