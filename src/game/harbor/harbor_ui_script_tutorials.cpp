@@ -126,7 +126,8 @@ void HarborUIScript::OnLateUpdate() {
     TutorialBlackout& overlay = *escHandler->TutorBlackout;
     if (!Registry::InGetItemTutorial || !visible || !overlay.visible) return;
     const engine::Vec2 freeBoxes = (MiddleOf(*wheelPlace) + MiddleOf(*adBoxPlace)) / 2;
-    overlay.SetCutoutOverUiObj(MiddleOf(*openShopBtnTransform), kSmallButtonCutout, MiddleOf(*advantureBtnTransform), kButtonCutout, freeBoxes, kWideCutout);
+    overlay.SetCutoutOverUiObj(MiddleOf(*openShopBtnTransform), kSmallButtonCutout, MiddleOf(*advantureBtnTransform),
+                               kButtonCutout, freeBoxes, kWideCutout);
 }
 
 void HarborUIScript::EndTutorialPointer() {

@@ -10,7 +10,7 @@ using Chests = HarborTest;
 TEST(SpeedupPrice, RisesAlongThreeStretchesAndBeyond) {
     const struct {
         int seconds, rubies;
-    } cases[] = {{0, 1},     {61, 1},    {600, 4},     {1800, 10},   {3600, 20},     {5400, 25},
+    } cases[] = {{0, 1},     {61, 1},      {600, 4},     {1800, 10},     {3600, 20},     {5400, 25},
                  {9000, 36}, {86400, 260}, {90000, 265}, {604800, 1000}, {1123200, 1740}};
     for (auto [seconds, rubies] : cases)
         EXPECT_EQ(LootboxHarborChest::GetSpeedupPrice(seconds), rubies) << seconds << " s left";

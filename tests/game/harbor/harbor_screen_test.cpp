@@ -32,11 +32,13 @@ TEST_P(HarborTutorial, PointsAtTheOneWayOn) {
 
 const Lesson kLessons[] = {
     {"FirstFight", "set quickfight_tutr_complete bool false", "Adventure", "adventure_map"},
-    {"FirstChest", "set open_box_tutor_complete bool false\nchest 0 0 0\nset new_lootbox_idx int 0", "Chest0", "lootbox_info"},
+    {"FirstChest", "set open_box_tutor_complete bool false\nchest 0 0 0\nset new_lootbox_idx int 0", "Chest0",
+     "lootbox_info"},
     {"FirstCat", "ship boat 1 sniper\nset id_to_install_tutor int 1001", "ShipButton", "shipyard"},
     {"League", "set start_lvl_tutorial_complete bool false", "League", "map"},
     {"Pension", "set pension_tutor_complete bool false", "AddCurrency", nullptr},
-    {"Counter", "ship boat 1 sniper\nset contr_tutor_done bool false\nset died_contr_tutor bool true", "ShipButton", "shipyard"},
+    {"Counter", "ship boat 1 sniper\nset contr_tutor_done bool false\nset died_contr_tutor bool true", "ShipButton",
+     "shipyard"},
 };
 INSTANTIATE_TEST_SUITE_P(, HarborTutorial, testing::ValuesIn(kLessons));
 

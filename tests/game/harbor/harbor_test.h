@@ -9,7 +9,9 @@ namespace game {
 /// The whole game for a player who is past the tutorials. It starts with the first command that plays.
 class HarborTest : protected WithDataFolder, public GameTest {
 protected:
-    HarborTest() : GameTest({.dataFolder = dataFolder}) { Play("include veteran\nset advanture_stars text 3,3,3,3,3,3,3"); }
+    HarborTest() : GameTest({.dataFolder = dataFolder}) {
+        Play("include veteran\nset advanture_stars text 3,3,3,3,3,3,3");
+    }
 
     /// Loads the main menu anew, as the end of a fight does.
     void ReturnFromAFight(int secondsAway = 0) {

@@ -53,7 +53,9 @@ TEST_F(Chain, OpensABoxThatRanOutDuringAFight) {
     EXPECT_TRUE(Box(2).IsEmpty());
     EXPECT_EQ(LocalData::Coins, 100);
 
-    Play("tap OpenBox\nuntil menu rewards\nwait 6\ntap Take\nwait 6\ntap Take\nuntil menu extra_item\ntap ExtraItem/SafeArea/Panel/Close\nuntil menu harbor");
+    Play(
+        "tap OpenBox\nuntil menu rewards\nwait 6\ntap Take\nwait 6\ntap Take\nuntil menu extra_item\ntap "
+        "ExtraItem/SafeArea/Panel/Close\nuntil menu harbor");
     EXPECT_THAT(pilot::VisibleMenus(), ElementsAre("harbor"));
 }
 
