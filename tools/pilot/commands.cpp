@@ -139,6 +139,7 @@ const std::vector<Command>& Commands() {
         {"fight league|hunt|adventure [LEVEL]", FightCommand, false},
         {"win [HP_PERCENT]", [](Pilot& p, A a) { WinFight(p, a.Count() > 0 ? a.Number(0) / 100 : 1); }},
         {"lose", [](Pilot& p, A) { LoseFight(p); }},
+        {"shoot pigs", [](Pilot& p, A) { ShootPigs(p); }},
         {"fire DEGREES", [](Pilot& p, A a) { FireCaptain(p, a.Number(0)); }},
 
         {"wait SECONDS", [](Pilot& p, A a) { p.Wait(a.Number(0)); }},

@@ -2,7 +2,10 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "game/battle/base_weapon_script.h"
+#include "game/battle/cat_slot_script.h"
 #include "game/battle/gameplay_generator.h"
+#include "game/battle/player_auto_attack_script.h"
 #include "game/battle/player_script.h"
 #include "game/modes/level_complete_menu.h"
 #include "game/modes/quick_fight_menu_script.h"
@@ -13,9 +16,11 @@
 #include "game/state/advanture_data.h"
 #include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
+#include "game/world/base_enemy_script.h"
 #include "game/world/health_script.h"
 #include "game/world/special_effects_helper.h"
 #include "pilot/pilot.h"
+#include "pilot/screen.h"
 
 namespace pilot {
 namespace {
@@ -175,6 +180,27 @@ void FireCaptainAt(Pilot& pilot, engine::Vec2 target) {
     // The ball starts at the muzzle, whose place depends on the angle.
     const engine::Vec2 barrel = engine::Vec2::FromAngle(LaunchAngle(way)) * kBarrelLength;
     FireCaptain(pilot, LaunchAngle(way - barrel));
+}
+
+void ShootPigs(Pilot& pilot) {
+    constexpr int kMostShots = 60;
+    constexpr float kFlight = 2;  // seconds
+    const auto over = [] { return std::ranges::any_of(std::array{"dialog", "rewards", "win", "loss"}, MenuIsVisible); };
+    const auto target = []() -> const BaseEnemyScript* {
+        const PlayerScript* ship = SpecialEffectsHelper::generator->Player;
+        if (!ship || !ship->CapSlot->Weapon || ship->CapSlot->Weapon->IsReloading()) return nullptr;
+        return PlayerAutoAttackScript::PickPig(PlayerAutoAttackScript::GadgetId, ship->CapSlotTransform().Position().x);
+    };
+    for (int shots = 0; shots < kMostShots; ++shots) {
+        Await(pilot, "a pig to shoot", [&] { return over() || HandPlace() || target(); });
+        if (over()) return;
+        if (const auto hand = HandPlace())
+            pilot.Drag(hand->touch, hand->dragTo.value_or(hand->touch));
+        else
+            FireCaptainAt(pilot, target()->hpScript->Owner().Position());
+        if (pilot.WaitUntil(over, kFlight)) return;
+    }
+    throw std::runtime_error("the fight does not end: " + DescribeScreen());
 }
 
 void WinFight(Pilot& pilot, float hpLeft) {

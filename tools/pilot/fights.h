@@ -28,11 +28,10 @@ void StartFight(Pilot& pilot, int mode, std::optional<int> level = {});
 
 /// Pulls the captain back by hand and lets go, so that he fires `degrees` above the horizontal at full strength.
 void FireCaptain(Pilot& pilot, float degrees);
-/// These decide the fight with one blow. In the league they wait for the next duel and begin it. `hpLeft` is in 0-1.
-void WinFight(Pilot& pilot, float hpLeft);
-void LoseFight(Pilot& pilot);
 /// Likewise, at the angle that carries the ball to a point of the world.
 void FireCaptainAt(Pilot& pilot, engine::Vec2 target);
+/// Fights pigs with the captain alone, and as a tutorial's hand shows, until a dialog or a result comes up.
+void ShootPigs(Pilot& pilot);
 /// These decide the fight with one blow. In the league they wait for the next duel and begin it. `hpLeft` is in 0-1.
 void WinFight(Pilot& pilot, float hpLeft);
 void LoseFight(Pilot& pilot);

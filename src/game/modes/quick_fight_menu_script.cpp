@@ -28,8 +28,9 @@ using engine::Vec2;
 
 constexpr float kPreviewDelay = 0.05f;  // seconds
 constexpr int kTutorialCutout = 600;
-/// Below it the ship shrinks to fit its half of the screen.
-constexpr float kNarrowAspect = 1.7f;
+constexpr Vec2 kTutorialHandOffset{-180, 22};
+/// In a narrower or a lower view (world units) the ship shrinks, to keep to its half and clear of the top bar.
+constexpr float kNarrowAspect = 1.7f, kLowView = 6;
 /// The view, in world units, that the collage is laid out for. It grows with a larger one.
 constexpr Vec2 kSmallestView{8.53f, 5.2f};
 
@@ -106,7 +107,8 @@ void QuickFightMenuScript::Show(bool goingBack) {
     ChangePatternsForAdsBtn->Owner().SetActive(isPigHunt);
     UnlockButtons();
     if (EscHandlerMainMenu::InStartQuickFightTutor)
-        escHandler->TutorBlackout->PointAt(FightBtn->Owner(), kTutorialCutout, TutorialBlackout::kFromAboveLeft);
+        escHandler->TutorBlackout->PointAt(FightBtn->Owner(), kTutorialCutout, TutorialBlackout::kFromAboveLeft,
+                                           kTutorialHandOffset);
 }
 
 void QuickFightMenuScript::Hide() {
@@ -152,7 +154,8 @@ void QuickFightMenuScript::ArrangeStage() {
 
     CustomizationHandler& shipwright = *MainMenu()->customizationHandler;
     const Vec2 draught{0, shipwright.onScreenShip ? shipwright.onScreenShip->mooredHeight : 0};
-    shipwright.MoveOnScreenShipToPos(playerContainer->Position() + draught, size.x / size.y < kNarrowAspect);
+    const bool cramped = size.x / size.y < kNarrowAspect || size.y < kLowView;
+    shipwright.MoveOnScreenShipToPos(playerContainer->Position() + draught, cramped);
 }
 
 void QuickFightMenuScript::SetStageVisible(bool shown) {

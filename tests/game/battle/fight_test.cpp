@@ -52,20 +52,7 @@ TEST_F(FightTest, TheSecondLessonWaitsForTheCaptainToReload) {
     EXPECT_EQ(engine::Time::Scale(), 1);
 }
 
-TEST_F(FightTest, AHuntIsWonByHand) {
-    Play("ship boat 1\nfight hunt\nwait 1");
-    const BaseWeaponScript& captain = *Ship().CapSlot->Weapon;
-    for (int shots = 0; shots < 60 && Counters().HpPercentLeft == 0; ++shots) {
-        const BaseEnemyScript* pig = nullptr;
-        Await([&] {
-            pig = PlayerAutoAttackScript::PickPig(PlayerAutoAttackScript::GadgetId, captain.Owner().Position().x);
-            return Counters().HpPercentLeft > 0 || (pig && !captain.IsReloading());
-        });
-        if (pig) pilot::FireCaptainAt(pilot, pig->hpScript->Owner().Position());
-        pilot.Wait(2);
-    }
-    Play("until menu win 3");
-}
+TEST_F(FightTest, AHuntIsWonByHand) { Play("ship boat 1\nfight hunt\nshoot pigs\nuntil menu win 3"); }
 
 TEST_F(FightTest, AHuntOfUnknownPatternsEnds) {
     LocalData::QuickFightPatterns = Names{"a_pattern_long_gone"};

@@ -52,13 +52,13 @@ TEST_F(AdventureMapTest, CirclesShowTheirStarsTheTokensLeftAndTheirBosses) {
     OpenMap();
     const int stars[] = {3, 3, 2, 3, 1, 0, 2, 0, 0};
     for (int level = 0; level < std::ssize(stars); ++level) {
-        const engine::Object& stop = Named(fmt::format("Stop{}", level));
+        const engine::Object& stop = Named(fmt::format("Chart/Stop{}", level));
         EXPECT_EQ(CountShown(stop, "Star"), stars[level]) << level;
         EXPECT_EQ(CountShown(stop, "Token"), 3 - stars[level]) << level;
     }
     for (int level = 0; level < kAdventureLevelCount; ++level) {
         AdvantureData::LoadAdvantureData(level);
-        const bool marked = Named(fmt::format("Stop{}", level)).Find("Boss");
+        const bool marked = Named(fmt::format("Chart/Stop{}", level)).Find("Boss");
         EXPECT_EQ(marked, AdvantureData::BossIdx != AdvantureData::kNoBoss) << level;
     }
 }
