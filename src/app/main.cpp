@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "engine/core/assets.h"
 #include "engine/core/host.h"
+#include "engine/render/prefetch.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
@@ -52,6 +53,8 @@ void RunFrames(app::App& game, platform::Window& window) {
 
 void Play(const Options& options) {
     engine::Assets::SetRoots({platform::ProgramFolder() / "assets"});
+    // Opening the window is mostly waiting, which is time enough to read what the loading curtain is drawn from.
+    for (const char* atlas : {"loading", "menus", "battle"}) engine::PrefetchAtlas(atlas);
     platform::Window window({.title = app::kProductName, .size = app::ParseScreenSize(options.size)});
     const platform::LinuxDevice device(app::kProductName, app::Version());
     std::optional<platform::LoopbackServer> server;  // outlives the client, whose open connections would hold it up

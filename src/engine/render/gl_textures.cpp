@@ -21,6 +21,24 @@ size_t BytesOf(int width, int height, bool mipmapped) {
     return mipmapped ? bytes * 4 / 3 : bytes;
 }
 
+/// Averages each two by two texels, in place.
+void Halve(Bitmap& bitmap) {
+    constexpr size_t kTexel = Bitmap::kChannels;
+    const size_t row = bitmap.width * kTexel;
+    const size_t right = bitmap.width > 1 ? kTexel : 0, below = bitmap.height > 1 ? row : 0;
+    bitmap.width = std::max(bitmap.width / 2, 1);
+    bitmap.height = std::max(bitmap.height / 2, 1);
+
+    uint8_t* to = bitmap.pixels.data();
+    for (int y = 0; y < bitmap.height; ++y) {
+        const uint8_t* from = bitmap.pixels.data() + 2 * y * row;
+        for (int x = 0; x < bitmap.width; ++x, from += 2 * kTexel)
+            for (size_t c = 0; c < kTexel; ++c)
+                *to++ = static_cast<uint8_t>(
+                    (from[c] + from[c + right] + from[c + below] + from[c + below + right] + 2) / 4);
+    }
+}
+
 }  // namespace
 
 GlTextures::~GlTextures() {
@@ -75,10 +93,14 @@ GlTextures::Resident GlTextures::Upload(const Texture::State& state) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    return {name, BytesOf(bitmap.width, bitmap.height, mipmapped), Time::RealNow()};
+
+    // A software driver spends a fifth of a second compiling shaders for glGenerateMipmap, so we make the levels.
+    const size_t bytes = BytesOf(bitmap.width, bitmap.height, mipmapped);
+    for (GLint level = 0;; ++level, Halve(bitmap)) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+        if (!mipmapped || (bitmap.width == 1 && bitmap.height == 1)) return {name, bytes, Time::RealNow()};
+    }
 }
 
 void GlTextures::MakeRoom(size_t bytes) {

@@ -1,10 +1,12 @@
 #include "engine/render/picture.h"
 
+#include <future>
 #include <map>
 #include <sstream>
 
 #include "engine/core/assets.h"
 #include "engine/core/markup.h"
+#include "engine/render/prefetch.h"
 
 namespace engine {
 namespace {
@@ -18,11 +20,20 @@ struct Page {
 
 std::istream& operator>>(std::istream& stream, Vec2& vector) { return stream >> vector.x >> vector.y; }
 
+std::map<std::string, std::future<Bitmap>> prefetchedPages;
+
+Bitmap ReadPixels(const std::string& path) { return ReadPng(Assets::Locate(path)); }
+
+Bitmap PagePixels(const std::string& path) {
+    auto prefetched = prefetchedPages.extract(path);
+    return prefetched ? prefetched.mapped().get() : ReadPixels(path);
+}
+
 Page ReadPage(std::istream& line) {
     std::string file;
     Vec2 size;
     line >> file >> size;
-    return {{ToInt(size.x), ToInt(size.y), [file] { return ReadPng(Assets::Locate("art/" + file)); }}, size};
+    return {{ToInt(size.x), ToInt(size.y), [file] { return PagePixels("art/" + file); }}, size};
 }
 
 /// The index counts y downward, as the sheets do.
@@ -82,6 +93,12 @@ Picture Picture::Cropped(const Rect& fractions) const {
                     .uv = {data->uv.At(fractions.min), data->uv.At(fractions.max)},
                     .bounds = {data->bounds.At(fractions.min), data->bounds.At(fractions.max)},
                     .opaque = data->opaque});
+}
+
+void PrefetchAtlas(std::string_view atlas) {
+    for (const std::string& path : Assets::List("art", ".png"))
+        if (path.starts_with(fmt::format("art/{}_", atlas)))
+            prefetchedPages[path] = std::async(std::launch::async, ReadPixels, path);
 }
 
 void Read(const Attribute& source, Picture& picture) {
