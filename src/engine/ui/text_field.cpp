@@ -35,6 +35,7 @@ void TextField::Describe(Type<TextField>& type) {
     type.Field("placeholder", &TextField::placeholder);
     type.Field("limit", &TextField::limit);
     type.Field("multiline", &TextField::multiline);
+    type.Field("masked", &TextField::masked);
     type.Field("onChange", &TextField::onChange);
     type.Field("onSubmit", &TextField::onSubmit);
 }
@@ -140,7 +141,8 @@ void TextField::Replace(size_t first, size_t count, std::string_view typed) {
 }
 
 void TextField::Show() {
-    const std::u32string shown = std::u32string(text).insert(cursor, composition);
+    std::u32string shown = std::u32string(text).insert(cursor, composition);
+    if (masked) shown.assign(shown.size(), U'•');
     label->SetText(LiteralLines(EncodeUtf8(shown)));
     if (placeholder) placeholder->SetActive(shown.empty());
     caret->SetEnabled(Focused());

@@ -12,7 +12,7 @@ namespace engine {
 class Image;
 class Label;
 
-/// A text that the player types, shown exactly as typed. A tap on it gives it the keyboard; a tap elsewhere takes it.
+/// A text that the player types, never read as markup. A tap on it gives it the keyboard; a tap elsewhere takes it.
 class TextField : public Component, public PointerHandler {
 public:
     static void Describe(Type<TextField>& type);
@@ -28,6 +28,8 @@ public:
     int limit = 0;  // characters; 0 for any number
     /// Enter breaks the line instead of submitting.
     bool multiline = false;
+    /// Shows a dot for each character.
+    bool masked = false;
     Action onChange, onSubmit;
     Event<> changed, submitted;
     Event<bool> focusChanged;

@@ -13,16 +13,6 @@
 #include "platform/mail/simple_email_sender.h"
 
 namespace game {
-namespace {
-
-void SendCompletedCallback(const platform::SendResult& result) {
-    if (result.error.empty())
-        engine::Log("Email successfully sent.");
-    else
-        engine::Warn("Email not sent: {}", result.error);
-}
-
-}  // namespace
 
 ENGINE_COMPONENT(FeedbackMenuScript);
 
@@ -73,7 +63,7 @@ void FeedbackMenuScript::SendFeedbackEmail() {
     const std::string body =
         fmt::format("{}\nVer: {} Platform: Android", feedbackText->Text(), platform::Device::Get().AppVersion());
     auto& sender = platform::SimpleEmailSender::Get();
-    sender.Send(sender.Account(), "Saltwhisker in-game feedback form", body, {}, SendCompletedCallback);
+    sender.Send(sender.Account(), "Saltwhisker in-game feedback form", body, {}, platform::LogSendResult);
     Hide();
     OpenThankYouLootbox();
 }

@@ -70,15 +70,19 @@ void SceneOrderHandler::AllowSceneActivation() {
     async = nullptr;
 }
 
+void SceneOrderHandler::StartFrom(const std::string& firstScene) {
+    currentSceneName = firstScene;
+    InventoryScript::Init();
+    Singletons::UnregisterAllSingletons();
+    LoadLevelAsync(kMapScene, true);
+}
+
 void SceneOrderHandler::SceneLoaded(const std::string& sceneName, LoadingTransition& loadScreen) {
     if (currentLoadScreen) currentLoadScreen->Owner().SetActive(false);
-    if (currentSceneName.empty()) {
-        InventoryScript::Init();
-        Singletons::UnregisterAllSingletons();
-        LoadLevelAsync(kMapScene, true);
-    } else {
+    if (currentSceneName.empty())
+        StartFrom(sceneName);
+    else
         Start(Unload(currentSceneName));
-    }
     lvlLoading = false;
     currentSceneName = sceneName;
     currentLoadScreen = &loadScreen;

@@ -25,6 +25,8 @@ public:
     /// Does nothing while another load is pending. A scene that may not activate waits for `AllowSceneActivation`.
     void LoadLevelAsync(const std::string& scene, bool allowSceneActiv);
     void AllowSceneActivation();
+    /// Loads the inventory, then the map in the place of the scene that the game was started in.
+    void StartFrom(const std::string& firstScene);
     /// Every scene calls this on its first frame.
     void SceneLoaded(const std::string& sceneName, LoadingTransition& loadScreen);
 

@@ -86,7 +86,7 @@ void BossScript::StartFight() {
     if (Dead) return;
     fightStarted = true;
     animator->SetBool("fighting", true);
-    for (int i = 0; i < std::ssize(weapons); ++i) weapons[i]->ResetWeapon(*this, i, false);
+    for (int i = 0; i < std::ssize(weapons); ++i) weapons[i]->ResetWeapon(this, i, false);
     if (Ship().Dead) return;
     Ship().EnableTouch(true);
     Ship().StartAutoAttack();

@@ -152,7 +152,7 @@ PigBombWeapon* EnemyScript::BombWeapon() const {
 
 void EnemyScript::StartFighting() {
     StopFighting();
-    for (WeaponScript* weapon : Armament()) weapon->ResetWeapon(*this, 0, isAlly);
+    for (WeaponScript* weapon : Armament()) weapon->ResetWeapon(this, 0, isAlly);
     if (shielded) Repeat("ActivateShield", static_cast<float>(Random().Range(0, kShieldPeriod)), kShieldPeriod);
 }
 

@@ -114,7 +114,7 @@ void EnemyScript::ForgetLife() {
     Owner().tag = "Enemy";
     if (ElectricDeathSpecialEffect) ElectricDeathSpecialEffect->SetActive(false);
     if (moveScript) moveScript->OnEnemyDespawn();
-    if (PigBombWeapon* weapon = BombWeapon()) weapon->ResetWeapon(*this, 0, false);
+    if (PigBombWeapon* weapon = BombWeapon()) weapon->ResetWeapon(this, 0, false);
 }
 
 // It goes back only after the report, which may start the next wave: that must not be handed this very pig.

@@ -21,7 +21,7 @@ void HealWeapon::Describe(engine::Type<HealWeapon>& type) {
 void HealWeapon::Attack() {
     if (!std::exchange(canAttack, false)) return;
     healEffect->Play();
-    mEnemy->PlayShootAnimation(idx);
+    PlayShootAnimation();
     Singletons::Get<SfxManager>()->PlayHealSound();
 
     if (healTarget) {

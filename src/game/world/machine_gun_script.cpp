@@ -30,7 +30,7 @@ void MachineGunScript::Describe(engine::Type<MachineGunScript>& type) {
 
 void MachineGunScript::SetDamage(float value) { damage = std::max(1.f, value / (shootingTime / shootingRate)); }
 
-void MachineGunScript::ResetWeapon(BaseEnemyScript& enemy, int i, bool ally) {
+void MachineGunScript::ResetWeapon(BaseEnemyScript* enemy, int i, bool ally) {
     TakeSide(ally);
     CacheTarget();
     const float firstReload = RollFirstReload();
@@ -68,7 +68,7 @@ void MachineGunScript::Shoot() {
     EnemyShotScript* shot = SpawnShot({0, engine::Random().Range(yMin, yMax)});
     if (!shot) return;
     shot->MoveScript()->ResetSpeed();
-    mEnemy->PlayShootAnimation(idx);
+    PlayShootAnimation();
     Singletons::Get<SfxManager>()->PlayMachineGunShot();
 }
 

@@ -9,7 +9,7 @@ class MachineGunScript final : public WeaponScript {
 public:
     static void Describe(engine::Type<MachineGunScript>& type);
 
-    void ResetWeapon(BaseEnemyScript& enemy, int i, bool ally) override;
+    void ResetWeapon(BaseEnemyScript* enemy, int i, bool ally) override;
     void CancelAutoAttack() override;
     void SetDamage(float value) override;
     bool CanAttack() const override { return !attacking && !isAttackInCooldown; }

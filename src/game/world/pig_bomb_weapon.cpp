@@ -25,8 +25,8 @@ void PigBombWeapon::SetDamage(float value) {
     damage = static_cast<float>(level.bombsDmg) + std::max(0.f, value - static_cast<float>(level.dmg));
 }
 
-void PigBombWeapon::ResetWeapon(BaseEnemyScript& enemy, int i, bool ally) {
-    mEnemy = &enemy;
+void PigBombWeapon::ResetWeapon(BaseEnemyScript* enemy, int i, bool ally) {
+    mEnemy = enemy;
     idx = i;
     isAlly = ally;
     canAttack = true;

@@ -10,7 +10,7 @@ public:
     static void Describe(engine::Type<PigBombWeapon>& type);
 
     /// Loads a new bomb.
-    void ResetWeapon(BaseEnemyScript& enemy, int i, bool ally) override;
+    void ResetWeapon(BaseEnemyScript* enemy, int i, bool ally) override;
     /// The level's bomb damage, and whatever the owner has above the level's pigs.
     void SetDamage(float value) override;
     /// The bomb of a killed pig turns on that pig's own side.

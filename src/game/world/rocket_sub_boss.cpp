@@ -46,7 +46,7 @@ void RocketSubBoss::OnUpdate() {
 }
 
 void RocketSubBoss::StartRocketShotState() {
-    mRocketLauncher->ResetWeaponWithExactReload(*this, 0, kFirstVolleyDelay);
+    mRocketLauncher->ResetWeaponWithExactReload(this, 0, kFirstVolleyDelay);
     rocketShootStateTimer = RocketShootStateDuration;
 }
 

@@ -48,7 +48,7 @@ void WeaponRocketLauncherScript::TryAttack() {
 }
 
 void WeaponRocketLauncherScript::ShootRocket() {
-    if (!rocketTapTutorComplete && mEnemy->ExposedWeaponType == Exposure::kAir) return;
+    if (!rocketTapTutorComplete && mEnemy && mEnemy->ExposedWeaponType == Exposure::kAir) return;
     if (const GameplayGenerator* driver = SpecialEffectsHelper::generator)
         FireAt(driver->GetRocketTarget(isAlly, Owner().Position().x));
     if (!BunchOfRockets || --rocketShootInVolley <= 0) return;
@@ -66,7 +66,7 @@ void WeaponRocketLauncherScript::FireAt(engine::Object* target) {
     rocket->MaxSpeed = rocketMaxSpeed;
     rocket->targetTransform = target;
     rocket->SetRocketWaypoints();
-    mEnemy->PlayShootAnimation(idx);
+    PlayShootAnimation();
     Singletons::Get<SfxManager>()->PlayRocketShot();
 }
 

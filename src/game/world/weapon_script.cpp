@@ -74,17 +74,17 @@ void WeaponScript::Describe(engine::Type<WeaponScript>& type) {
     type.Method("SetCanAttack", &WeaponScript::SetCanAttack);
 }
 
-void WeaponScript::ResetWeapon(BaseEnemyScript& enemy, int i, bool ally) {
+void WeaponScript::ResetWeapon(BaseEnemyScript* enemy, int i, bool ally) {
     TakeSide(ally);
     if (!KindOf(WeaponType).aimed) CacheTarget();
     canAttack = false;
     ResetWeaponWithExactReload(enemy, i, RollFirstReload());
 }
 
-void WeaponScript::ResetWeaponWithExactReload(BaseEnemyScript& enemy, int i, float startReload) {
+void WeaponScript::ResetWeaponWithExactReload(BaseEnemyScript* enemy, int i, float startReload) {
     CancelAutoAttack();
     Cancel("SetCanAttack");
-    mEnemy = &enemy;
+    mEnemy = enemy;
     idx = i;
     Call("SetCanAttack", startReload);
     Repeat("TryAttack", startReload + kPollMargin, shootingRate + kPollMargin);
@@ -131,7 +131,7 @@ void WeaponScript::Attack() {
     const Kind kind = KindOf(WeaponType);
     EnemyShotScript* shot = kind.flight == Flight::None ? nullptr : SpawnShot();
     if (!shot) return;
-    mEnemy->PlayShootAnimation(idx);
+    PlayShootAnimation();
     Launch(*shot);
     if (kind.muzzleFlash) SpecialEffectsHelper::EnemyShotEffect(Owner().Position(), Owner());
 }
@@ -160,6 +160,10 @@ void WeaponScript::Launch(EnemyShotScript& shot) const {
 
 void WeaponScript::PlayShotAudio() const {
     if (const auto sound = KindOf(WeaponType).sound) (Singletons::Get<SfxManager>()->*sound)();
+}
+
+void WeaponScript::PlayShootAnimation() const {
+    if (mEnemy) mEnemy->PlayShootAnimation(idx);
 }
 
 void WeaponScript::HandleAim() {

@@ -14,9 +14,9 @@ class WeaponScript : public engine::Component {
 public:
     static void Describe(engine::Type<WeaponScript>& type);
 
-    /// Starts it, or starts it over, after a random first reload.
-    virtual void ResetWeapon(BaseEnemyScript& enemy, int i, bool ally);
-    virtual void ResetWeaponWithExactReload(BaseEnemyScript& enemy, int i, float startReload);
+    /// Starts it, or starts it over, after a random first reload. `enemy` is null for a weapon that nobody holds.
+    virtual void ResetWeapon(BaseEnemyScript* enemy, int i, bool ally);
+    virtual void ResetWeaponWithExactReload(BaseEnemyScript* enemy, int i, float startReload);
     /// It fires nothing more until it is reset.
     virtual void CancelAutoAttack() { Cancel("TryAttack"); }
 
@@ -41,6 +41,7 @@ protected:
     /// An armed projectile, facing as the weapon does; null when the pool has none.
     EnemyShotScript* SpawnShot(engine::Vec2 offset = {});
     void PlayShotAudio() const;
+    void PlayShootAnimation() const;
 
     engine::Template bulletTemplate;
     engine::Vec2 bulletScale{1, 1};

@@ -6,6 +6,13 @@
 
 namespace platform {
 
+void LogSendResult(const SendResult& result) {
+    if (result.error.empty())
+        engine::Log("Email successfully sent.");
+    else
+        engine::Warn("Email not sent: {}", result.error);
+}
+
 void SimpleEmailSender::Send(const std::string& to, const std::string& subject, const std::string& body,
                              const std::filesystem::path& attachFile, const Callback& callback) {
     if (!IsMailAddress(account) || !IsMailAddress(to)) {

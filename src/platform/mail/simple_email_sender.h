@@ -15,6 +15,8 @@ struct SendResult {
     bool cancelled = false;
 };
 
+void LogSendResult(const SendResult& result);
+
 /// Sends mail from the makers' own account without blocking a frame.
 class SimpleEmailSender : public engine::Service<SimpleEmailSender> {
 public:

@@ -1,0 +1,25 @@
+#include "game/game_test.h"
+#include "game/shell/esc_handler_main_menu.h"
+
+namespace game {
+namespace {
+
+using Wardrobe = GameTest;
+
+TEST_F(Wardrobe, DressesTheCaptainButStaysShutInATutorial) {
+    const auto aboard = [](std::string_view captain) {
+        const engine::Object* found = Named("ShipsContainer").Find(captain);
+        return found && found->Active();
+    };
+    Play("include veteran\nuntil menu harbor\ntap OpenWardrobe\nuntil menu skins");
+    Play("tap WearVip\nexpect saved cap_vip true");
+    EXPECT_TRUE(aboard("cap_rare") && !aboard("cap"));
+    Play("tap WearStandard\nexpect saved cap_vip false\nback\nwait 1");
+    EXPECT_TRUE(aboard("cap") && !aboard("cap_rare"));
+
+    EscHandlerMainMenu::InGetItemTutorial = true;
+    Play("tap OpenWardrobe\nexpect menu skins off");
+}
+
+}  // namespace
+}  // namespace game
