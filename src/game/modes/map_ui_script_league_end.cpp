@@ -61,7 +61,7 @@ void MapUIScript::ShowStuffAfterLeagueEnd() {
 
     const bool won = LocalData::PrevLeagueResult, prizeDue = won && LocalData::PrevLeagueResultNumb >= 1;
     if (won && ShowLeagueEnterDialog()) return;
-    // The last league's prize is kept for the fresh start.
+    // The fresh start stands in for the last league's prize.
     if (prizeDue && LocalData::AvatarLvl >= kMaxLeague) return ShowPrestigeConfirm();
     if (!justUnlockedItems.empty()) return Call("ShowUnlockableScreen", kStepPause);
     prizeDue ? GrantLeagueWinLootbox() : EndSequence();

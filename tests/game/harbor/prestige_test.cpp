@@ -54,7 +54,7 @@ TEST_F(Prestige, LeavesExactlyTheStarterSetAndAPlayableFirstLeague) {
     EXPECT_EQ(LocalData::AvatarLvl, 1);
 
     const int place = LocalData::CurrentPlaceInLeague;
-    Play("tap League\nuntil menu map\ntap League1\nwait 2\ntap TableFight\nuntil scene Gameplay\nwin\nwait 3");
+    Play("tap League\nuntil menu map\nwait 1\ntap MapFight\nuntil scene Gameplay\nwin\nwait 3");
     EXPECT_EQ(LocalData::CurrentPlaceInLeague, place - 1);
 }
 

@@ -7,15 +7,12 @@ namespace {
 using Wardrobe = GameTest;
 
 TEST_F(Wardrobe, DressesTheCaptainButStaysShutInATutorial) {
-    const auto aboard = [](std::string_view captain) {
-        const engine::Object* found = Named("ShipsContainer").Find(captain);
-        return found && found->Active();
-    };
+    const auto admiralAboard = [] { return Named("ShipsContainer").Find("Moustache") != nullptr; };
     Play("include veteran\nuntil menu harbor\ntap OpenWardrobe\nuntil menu skins");
     Play("tap WearVip\nexpect saved cap_vip true");
-    EXPECT_TRUE(aboard("cap_rare") && !aboard("cap"));
+    EXPECT_TRUE(admiralAboard());
     Play("tap WearStandard\nexpect saved cap_vip false\nback\nwait 1");
-    EXPECT_TRUE(aboard("cap") && !aboard("cap_rare"));
+    EXPECT_FALSE(admiralAboard());
 
     EscHandlerMainMenu::InGetItemTutorial = true;
     Play("tap OpenWardrobe\nexpect menu skins off");

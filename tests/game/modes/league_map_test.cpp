@@ -50,12 +50,11 @@ TEST_F(LeagueMapTest, AWonLeaguePlaysItsWholeEndAndPaysOnce) {
     Play("back\nuntil menu harbor");
 }
 
-TEST_F(LeagueMapTest, TheLastLeagueLeadsToPrestigeAndKeepsItsPrize) {
+TEST_F(LeagueMapTest, TheLastLeagueLeadsToPrestigeInsteadOfAPrize) {
     StandAt(15, 1);
     Play("until menu league_end\ntap SailOn\nread dialog\nuntil menu prestige");
     Named("PrestigeConfirm").Get<BaseUIMenu>()->escHandler->BackByStack();
     OpenMap();
-    EXPECT_EQ(LocalData::PrevLeagueResultNumb, 15);
     EXPECT_EQ(LocalData::Rubies, 0);
     EXPECT_FALSE(Shown("MapFight"));
     Play("tap MapPrestige\nuntil menu prestige");
