@@ -132,7 +132,7 @@ void HarborUIScript::ShowFightButtons() {
 }
 
 void HarborUIScript::RefreshLootboxes(bool forceVisible) {
-    dailyMissionsBtn->Show();
+    if (visible) dailyMissionsBtn->Show();
     for (int slot = 0; slot < kLootboxSlotCount; ++slot) {
         LootboxHarborChest& chest = *lootboxChestsSlots.at(slot);
         if (SlotIsEmpty(slot))

@@ -40,6 +40,8 @@ public:
 
     void HideStarterPackAndAdBoxButtons();
     void ShowFloatingButtons();
+    /// The player has yet to draw a pension, or is in one of the first tutorials.
+    static bool TooEarlyForFloatingButtons();
 
     /// The player has followed the tip on where to get items.
     void SetGetItemTutorCompleteIfActive();

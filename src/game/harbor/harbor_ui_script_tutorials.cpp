@@ -57,6 +57,10 @@ bool HarborUIScript::InOpeningTutorial() {
            Registry::InCatFuseTutorial;
 }
 
+bool HarborUIScript::TooEarlyForFloatingButtons() {
+    return InOpeningTutorial() || CustomizationScreen::inExitShipyardTutorial || !LocalData::PensionTutorComplete;
+}
+
 bool HarborUIScript::TutorialNeedsShow() {
     return std::ranges::any_of(kOpeningDialogs, [](const auto& tutorial) { return *tutorial.running; });
 }

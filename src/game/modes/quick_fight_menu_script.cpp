@@ -205,8 +205,7 @@ void QuickFightMenuScript::UpdateAdsButton() {
     const bool ready = AdOffer::Ready();
     ChangePatternsForAdsBtn->interactable =
         ready && FightBtn->interactable && !EscHandlerMainMenu::InStartQuickFightTutor;
-    adsBtnContentAnimator->SetBool("descroption_visible", ready);
-    adsBtnContentAnimator->SetBool("loading_visible", !ready);
+    AdOffer::ShowReadiness(*adsBtnContentAnimator);
 }
 
 void QuickFightMenuScript::UnlockButtons() {

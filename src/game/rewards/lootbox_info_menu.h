@@ -1,19 +1,75 @@
 #pragma once
 
 #include "game/shell/base_ui_menu.h"
+#include "game/shop/ad_offer.h"
+
+namespace engine {
+class Label;
+}
 
 namespace game {
 
-/// Incomplete.
+class LootboxView;
+struct Lootbox;
+
+/// The details of one harbor slot: start its box's timer, raise its level, or hurry it along. What is tried while the
+/// server's time is unknown is carried out once it is known, provided that the screen is still open.
+/// The labels of a running timer are kept up by the box's `LootboxHarborChest`.
 class LootboxInfoMenu : public BaseUIMenu {
 public:
-    static void Describe(engine::Type<LootboxInfoMenu>& type) { type.Extends<BaseUIMenu>(); }
+    static void Describe(engine::Type<LootboxInfoMenu>& type);
 
-    void ShowSpeedupTutorial() {}
+    void Show(bool goingBack) override;
+    void Hide() override;
+    void BeforeDeactivateSelf() override;
 
+    /// The tutorial's last step, which follows its dialog.
+    void ShowSpeedupTutorial();
+
+    /// The timer is running off the minutes that an advertisement has earned.
     inline static bool TimerDecreaseSequenceInProgress = false;
+    /// The box has been granted, and the screen on which it opens is to follow.
     inline static bool ShowOpenLootboxAfterHide = false;
     int lootboxIdx = -1;
+
+private:
+    Lootbox& Box() const;
+    void UpdateView();
+    void UpdateSpeedupButtons();
+    void ShowPrices();
+
+    void RetryTimeSync();
+    void TimeSyncComplete();
+    /// Without the server's time it notes the attempt and gives false.
+    bool HasServerTime(bool& attempted);
+    /// A player who has too few is shown the shop.
+    bool SpendRubies(int price, const std::string& category, const std::string& item);
+
+    void StartOpenProcess();
+    void SpeedupForRuby();
+    void SpeedupForAds();
+    void RealAdsCloseHandler(bool finished);
+    engine::Routine SkipTime();
+    void UpgradeLootbox();
+    engine::Routine ShowUpgradeUpSequence();
+    void EndSequence();
+
+    void CompletelyShown();
+    void ShowSpeedupDialog();
+
+    engine::Ref<engine::Button> speedupForAdsBtn, speedupForRubyBtn, upgradeBtn;
+    engine::Ref<engine::Label> timeToOpen, openingTimer, title, openBoxWhileOtherInProgressPrice, upgradePrice;
+    engine::Ref<engine::Object> startOpenBtnRect, upgradeEffect;
+    engine::Ref<LootboxView> lootboxView;
+    engine::Ref<engine::Animator> adsBtnContentAnimator;
+
+    AdOffer adOffer{[this](bool finished) { RealAdsCloseHandler(finished); }, [this] { UpdateSpeedupButtons(); }};
+    /// An advertisement was watched, and its minutes are still to come off.
+    bool adsWasFinished = false;
+    bool tryedToStartOpen = false, tryedToSpeedupForRuby = false;
+    bool inUpgradeSequence = false;
+    /// The skip or the upgrade, while it plays.
+    engine::RoutineHandle sequence;
 };
 
 }  // namespace game

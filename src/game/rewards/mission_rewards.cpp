@@ -2,22 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/core/math.h"
 #include "game/online/analytics_events_handler.h"
+#include "game/rewards/earned_lootbox.h"
 #include "game/rewards/missions_controller_script.h"
 #include "game/state/constants.h"
 #include "game/state/local_data.h"
-#include "game/state/pig_hunt_data.h"
 
 namespace game {
 namespace {
 
 constexpr int kLastPriceStep = Constants::DailyMissionsAdsForGetNew.size() - 1;
-
-int ShareOfHuntCoins(float share) {
-    PigHuntData::LoadLevelData(LocalData::AvatarLvl);
-    return engine::ToInt(PigHuntData::PiastresAmount * share);
-}
 
 int PriceStep() { return std::clamp<int>(LocalData::AdsGetNewDailyMissionsTarget, 0, kLastPriceStep); }
 

@@ -20,12 +20,14 @@
 #include "game/online/notification_handler.h"
 #include "game/online/profile_load_menu.h"
 #include "game/online/rate_dialog_script.h"
+#include "game/rewards/fortune_wheel_menu.h"
 #include "game/rewards/lootbox_info_menu.h"
 #include "game/rewards/no_place_for_lootboxes_menu.h"
 #include "game/rewards/open_lootbox_menu_script.h"
 #include "game/shell/ui_top_panel.h"
 #include "game/shop/get_item_for_ad_menu.h"
 #include "game/shop/not_enough_currency_menu.h"
+#include "game/shop/shop_dialog.h"
 #include "game/shop/starter_pack_menu_script.h"
 
 namespace game {
@@ -93,6 +95,7 @@ void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
     type.Field("AdvantureMap", &Registry::AdvantureMap);
     type.Field("QuickFightMenu", &Registry::QuickFightMenu);
     type.Field("LootboxInfoMenu", &Registry::LootboxInfoMenu);
+    type.Field("FortuneWheel", &Registry::FortuneWheel);
     type.Field("NoPlaceForBoxMenu", &Registry::NoPlaceForBoxMenu);
     type.Field("StarterPack", &Registry::StarterPack);
 }
@@ -122,6 +125,12 @@ void EscHandlerMainMenu::BackByStack() {
 
 std::string EscHandlerMainMenu::GetCurrentVisibleScreenId() const {
     return Top() ? Top()->menuId : std::string(kRootId);
+}
+
+void EscHandlerMainMenu::ShowRubyShop() {
+    constexpr int kRubiesSection = 1;
+    ShopMenu->anchorSection = kRubiesSection;
+    ShopMenu->Show(false);
 }
 
 void EscHandlerMainMenu::SetTopPanelFrom(const BaseUIMenu& menu) {

@@ -41,6 +41,8 @@ public:
     /// At the harbor it asks whether to quit instead.
     void BackByStack() override;
     std::string GetCurrentVisibleScreenId() const;
+    /// For a player who is short of rubies.
+    void ShowRubyShop();
 
     static bool TutorialBlocksSettings();
 

@@ -1,5 +1,6 @@
 #include "game/shop/ad_offer.h"
 
+#include "engine/animation/animator.h"
 #include "game/harbor/customization_handler.h"
 #include "game/shell/music_controller_script.h"
 #include "game/shop/ads_handler.h"
@@ -14,6 +15,11 @@ AdOffer::~AdOffer() {
 }
 
 bool AdOffer::Ready() { return AdsHandler::CanShowRewardedVideo(); }
+
+void AdOffer::ShowReadiness(engine::Animator& button, bool ready) {
+    button.SetBool("descroption_visible", ready);
+    button.SetBool("loading_visible", !ready);
+}
 
 void AdOffer::Listen() {
     if (watching && !Watching()) watching->StopListening();

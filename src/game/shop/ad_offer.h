@@ -6,6 +6,10 @@
 #include "engine/scene/routine.h"
 #include "game/shop/ad_receivers.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
 
 /// Where advertisements are offered, by the names that analytics know.
@@ -33,6 +37,8 @@ public:
     ~AdOffer();
 
     static bool Ready();
+    /// Switches a button, such as the part AdWatchButton, between its caption and its waiting look.
+    static void ShowReadiness(engine::Animator& button, bool ready = Ready());
 
     /// For when the screen shows. One offer listens at a time.
     void Listen();
