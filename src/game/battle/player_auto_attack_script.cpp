@@ -1,6 +1,7 @@
 #include "game/battle/player_auto_attack_script.h"
 
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "game/battle/cannon_script.h"
 #include "game/battle/gameplay_generator.h"
 #include "game/battle/harpoon_script.h"
@@ -38,8 +39,16 @@ int KindOf(const BaseWeaponScript& weapon) {
     return Auto::GadgetId;
 }
 
+/// Shot at once, it would burst before the player has seen more than its snout.
+bool IsStillComingIn(const BaseEnemyScript& pig) {
+    constexpr float kHalfPigWidth = 0.6f;
+    const MoveEnemyScript* mover = pig.moveScript;
+    return mover && !mover->IsStopped() && mover->MovementVector().x < 0 &&
+           pig.Owner().Position().x + kHalfPigWidth > engine::Camera::Main()->View().max.x;
+}
+
 bool InReach(const BaseEnemyScript* pig, float weaponX) {
-    return pig && pig->IsOnCamera && !pig->Dead && pig->Owner().Position().x >= weaponX;
+    return pig && pig->IsOnCamera && !pig->Dead && pig->Owner().Position().x >= weaponX && !IsStillComingIn(*pig);
 }
 
 bool IsBeginner() { return LocalData::AvatarLvl == 1 && LocalData::Prestige == 0; }

@@ -35,20 +35,21 @@ void VersusAnnouncementScreen::Side::Describe(engine::Type<Side>& type) {
     type.Field("rareCaptain", &Side::rareCaptain);
 }
 
-void VersusAnnouncementScreen::Side::Present(const ShipSetupData& ship, int league) const {
+void VersusAnnouncementScreen::Side::Present(const ShipSetupData& ship, int league, bool rare) const {
     nick->SetText(NicknameText(ship.NickName, ship.Prestige));
     lvl->SetText(std::to_string(league));
     strenth->SetText(IconTag(Icon::Strength) + StrengthText(static_cast<float>(ship.Strenth)));
-    captain->SetActive(!ship.Sub);
-    rareCaptain->SetActive(ship.Sub);
+    captain->SetActive(!rare);
+    rareCaptain->SetActive(rare);
 }
 
 void VersusAnnouncementScreen::Show(bool goingBack) {
     if (visible) return;
     BaseUIMenu::Show(goingBack);
     SetAnimatorBool("map_btn_visible", ++openCounter > 1);
-    player.Present(LocalData::PlayerShipSetup.Get(), LocalData::AvatarLvl);
-    if (const ShipSetupData* opponent = GameplayGenerator::OpponentRecord()) enemy.Present(*opponent, opponent->Lvl);
+    player.Present(LocalData::PlayerShipSetup.Get(), LocalData::AvatarLvl, LocalData::CapVipSkin);
+    if (const ShipSetupData* opponent = GameplayGenerator::OpponentRecord())
+        enemy.Present(*opponent, opponent->Lvl, opponent->Sub);
     Call("OnFullyShown", visibilityChangeDuration);
     PlayJingle();
 }

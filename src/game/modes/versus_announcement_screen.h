@@ -25,7 +25,7 @@ private:
     struct Side {
         static void Describe(engine::Type<Side>& type);
 
-        void Present(const ShipSetupData& ship, int league) const;
+        void Present(const ShipSetupData& ship, int league, bool rare) const;
 
         engine::Ref<engine::Label> nick, lvl, strenth;
         engine::Ref<engine::Object> captain, rareCaptain;
