@@ -5,6 +5,7 @@
 
 #include "game/online/backend_channel.h"
 #include "platform/ads/stand_in_advertisements.h"
+#include "platform/purchases/stand_in_store.h"
 #include "platform/cloud/blob_store.h"
 #include "platform/mail/simple_email_sender.h"
 #include "platform/reporting/analytics_recorder.h"
@@ -31,6 +32,7 @@ private:
     platform::NotificationRecorder notifications;
     platform::Album album;
     platform::StandInAdvertisements advertisements;
+    platform::StandInStore inAppStore;
 };
 
 }  // namespace app

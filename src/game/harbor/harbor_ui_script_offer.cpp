@@ -6,6 +6,7 @@
 #include "game/shell/esc_handler_main_menu.h"
 #include "game/shell/time_texts.h"
 #include "game/shell/ui_top_panel.h"
+#include "game/shop/special_pack.h"
 #include "game/shop/starter_pack_menu_script.h"
 #include "game/state/constants.h"
 #include "game/state/local_data.h"
@@ -23,14 +24,6 @@ bool LeagueHasPackToOffer() {
     const int pack = PackOfLeague();
     const bool boughtLast = pack > 0 && LocalData::GetIsStarterPurchased(pack - 1);
     return LocalData::Prestige == 0 && !LocalData::GetIsStarterPurchased(pack) && !boughtLast;
-}
-
-/// 0 or less once the saved offer has run out, or if there is none.
-int OfferSecondsLeft(DateTime serverTime) {
-    const int pack = LocalData::CurrentVisibleSpecPack;
-    if (pack < 0 || pack >= kSpecialPackCount) return 0;
-    return TimeSpan::Hours(Constants::SpecialPacksAvailibleHours[pack]).WholeSeconds() -
-           (serverTime - LocalData::StarterPackStartTime.Get()).WholeSeconds();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/shell/music_controller_script.h"
 #include "game/shell/scene_order_handler.h"
 #include "game/shell/ui_top_panel.h"
+#include "game/shop/iap_handler.h"
 #include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
 
@@ -113,6 +114,7 @@ void MapSceneManager::Describe(engine::Type<MapSceneManager>& type) {
 
 void MapSceneManager::SetUpScene() {
     Registry::RequiredStuffShown = false;
+    IapHandler::instance->escHandler = escHandler;
     FitCamera(*Owner().Get<engine::Camera>());
     engine::Time::SetScale(1);
     if (const auto& music = MusicControllerScript::instance) {

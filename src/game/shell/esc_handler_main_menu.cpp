@@ -97,6 +97,7 @@ void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
     type.Field("LootboxInfoMenu", &Registry::LootboxInfoMenu);
     type.Field("FortuneWheel", &Registry::FortuneWheel);
     type.Field("NoPlaceForBoxMenu", &Registry::NoPlaceForBoxMenu);
+    type.Field("ShopMenu", &Registry::ShopMenu);
     type.Field("StarterPack", &Registry::StarterPack);
 }
 

@@ -55,9 +55,8 @@ void NotEnoughCurrencyMenu::Convert() {
 }
 
 void NotEnoughCurrencyMenu::OpenRubyShop() {
-    constexpr int kRubySection = 1;
     ShopDialog& shop = *MainMenu()->ShopMenu;
-    shop.anchorSection = kRubySection;
+    shop.anchorSection = ShopDialog::kRubiesSection;
     Hide();
     // The shop hides only the top of the stack, which has to be the shipyard.
     escHandler->RemoveTopElementFromStack();
