@@ -5,9 +5,9 @@
 
 #include "game/online/backend_channel.h"
 #include "platform/ads/stand_in_advertisements.h"
-#include "platform/purchases/stand_in_store.h"
 #include "platform/cloud/blob_store.h"
 #include "platform/mail/simple_email_sender.h"
+#include "platform/purchases/stand_in_store.h"
 #include "platform/reporting/analytics_recorder.h"
 #include "platform/reporting/notification_recorder.h"
 #include "platform/sharing/album.h"

@@ -57,7 +57,8 @@ private:
     void LayOutStrip();
     void JumpToAnchorSection();
     void ToggleFilter(int type);
-    /// Brings the content's `x` to the middle of the view, or as near as its ends allow. Fingers are shut out from now on.
+    /// Brings the content's `x` to the middle of the view, or as near as its ends allow. Fingers are shut out from now
+    /// on.
     void ScrollTo(float x, float seconds, std::function<void()> then);
     /// Ends any scroll by code, and hands the strip back to the player.
     void OnScroollMovedToSelectedType();

@@ -14,7 +14,7 @@ using Registry = EscHandlerMainMenu;
 bool ShouldShow() {
     if (Registry::InGetItemTutorial) return true;
     return !HarborUIScript::TooEarlyForFloatingButtons() && !Registry::InDailyMissionTutorial &&
- !Registry::InContrTutorial && AdLootboxMeter::HasFreeSlot();
+           !Registry::InContrTutorial && AdLootboxMeter::HasFreeSlot();
 }
 
 }  // namespace

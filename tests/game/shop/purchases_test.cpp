@@ -50,7 +50,8 @@ TEST_F(Purchases, EachRubyPackPaysOnlyWhenConfirmed) {
         const std::string button = fmt::format("BuyRubies{}", pack++);
         LocalData::Rubies = 0;
         TapOnCard(button);
-        Play(fmt::format("until menu store\n{}\nwait 1\nexpect menu shop on", pack % 2 ? "tap CancelPurchase" : "back"));
+        Play(
+            fmt::format("until menu store\n{}\nwait 1\nexpect menu shop on", pack % 2 ? "tap CancelPurchase" : "back"));
         EXPECT_EQ(LocalData::Rubies, 0) << button;
         EXPECT_EQ(LocalData::PaidUser, pack > 1);
 
@@ -141,12 +142,15 @@ TEST(PurchasesAcrossRuns, WhatIsReportedLateAndTwiceIsGrantedOnce) {
     const auto catCount = [] { return InventoryScript::catsInventory.itemsList.size(); };
 
     run([](const auto& play, WaywardStore&) {
-        play("include veteran\nset current_avatar_lvl int 2\nset before_starter_tutor_dlg_complete bool true\n"
-             "until menu harbor\ntap Offer\nuntil menu starter_pack\ntap BuyPack");
+        play(
+            "include veteran\nset current_avatar_lvl int 2\nset before_starter_tutor_dlg_complete bool true\n"
+            "until menu harbor\ntap Offer\nuntil menu starter_pack\ntap BuyPack");
     });
     // By the time the store answers, another pack is on offer and the player is at sea.
     run([&](const auto& play, WaywardStore& store) {
-        play("set current_avatar_lvl int 4\nset dont_remind_rate bool true\nset visible_spec_pack int 3\nfight hunt\nwait 1");
+        play(
+            "set current_avatar_lvl int 4\nset dont_remind_rate bool true\nset visible_spec_pack int 3\nfight "
+            "hunt\nwait 1");
         store.Report("specPackDiscountId", "late");
         store.Report("pack1", "rubies");
         play("wait 0.1");

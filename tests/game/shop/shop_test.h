@@ -14,7 +14,9 @@ namespace game {
 /// A player past the tutorials, who has heard of pack offers before.
 class ShopTest : public GameTest {
 protected:
-    ShopTest() { Play("include veteran\nset dont_remind_rate bool true\nset before_starter_tutor_dlg_complete bool true"); }
+    ShopTest() {
+        Play("include veteran\nset dont_remind_rate bool true\nset before_starter_tutor_dlg_complete bool true");
+    }
 
     void OpenShop() { Play("until menu harbor\ntap AddCurrency\nuntil menu shop"); }
 
