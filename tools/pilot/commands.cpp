@@ -9,6 +9,7 @@
 #include "game/shell/dialogs_menu.h"
 #include "game/shell/esc_handler.h"
 #include "game/shell/tutorial_blackout.h"
+#include "pilot/campaign/navigator.h"
 #include "pilot/fights.h"
 #include "pilot/pilot.h"
 #include "pilot/reward_commands.h"
@@ -154,6 +155,7 @@ const std::vector<Command>& Commands() {
         {"tap hand", [](Pilot& p, A) { p.Tap(AwaitHand(p, false).touch); }},
         {"drag hand", DragAsShown},
         {"read dialog", ReadDialog},
+        {"go home", [](Pilot& p, A) { ReturnToHarbor(p); }},
         {"take rewards", TakeRewards},
         {"tap NAME", [](Pilot& p, A a) { p.Tap(TouchPlaceOf(a[0])); }},
         {"tap X Y", [](Pilot& p, A a) { p.Tap(Point(a, 0)); }},

@@ -6,6 +6,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "pilot/batch.h"
+#include "pilot/campaign/career.h"
 #include "pilot/content_check.h"
 #include "pilot/script.h"
 #include "platform/files/files.h"
@@ -29,6 +30,20 @@ bool Content(const PilotSettings& settings) {
     return CheckContent();
 }
 
+/// The report also comes after a failure, when it shows how far the player got.
+bool Campaign(const PilotSettings& settings, const CareerPlan& plan) {
+    Pilot pilot(settings);
+    Career career(pilot, plan);
+    try {
+        career.Play();
+    } catch (...) {
+        fmt::print("{}\n", career.Log().Report());
+        throw;
+    }
+    fmt::print("{}\n", career.Log().Report());
+    return true;
+}
+
 std::string ScriptHelp() {
     std::string help = "Script commands (X Y are pixels from the top left; for spawn, world units):";
     for (const Command& command : Commands()) help += fmt::format("\n  {}", command.usage);
@@ -41,6 +56,7 @@ int main(int argc, char** argv) {
     PilotSettings settings;
     std::string size = "1280x720", script, filter;
     std::vector<std::string> assetRoots;
+    CareerPlan plan;
 
     CLI::App command("Plays Saltwhisker without a window, on a virtual clock.");
     command.require_subcommand(1)->footer(ScriptHelp());
@@ -61,6 +77,9 @@ int main(int argc, char** argv) {
     CLI::App& bench = *command.add_subcommand("bench", "Measure frames; prints JSON");
     for (CLI::App* batch : {&gallery, &bench})
         batch->add_option("--only", filter, "Only the scripts with this in their name");
+    CLI::App& campaign = *command.add_subcommand("campaign", "Play a new player's career by touch; prints JSON");
+    campaign.add_option("LEAGUE", plan.league, "Stop on reaching it, rather than after a prestige");
+    campaign.add_option("--neglect", plan.neglectFrom, "Leave the ship as it is from this league on")->type_name("LEAGUE");
     CLI11_PARSE(command, argc, argv);
 
     assetRoots.push_back(platform::ProgramFolder() / "assets");
@@ -71,6 +90,7 @@ int main(int argc, char** argv) {
         settings.size = app::ParseScreenSize(size);
         const bool passed = run       ? Run(settings, script)
                             : content ? Content(settings)
+                            : campaign ? Campaign(settings, plan)
                             : gallery ? RunGallery(settings, filter)
                                       : RunBench(settings, filter);
         return passed ? 0 : 1;

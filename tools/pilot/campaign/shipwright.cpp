@@ -1,0 +1,163 @@
+#include "pilot/campaign/shipwright.h"
+
+#include <algorithm>
+
+#include "engine/core/host.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/geometry.h"
+#include "game/battle/cat_slot_script.h"
+#include "game/battle/player_script.h"
+#include "game/harbor/customization_handler.h"
+#include "game/harbor/inventory_strip.h"
+#include "game/harbor/item_trade.h"
+#include "game/harbor/strip_items.h"
+#include "game/state/local_data.h"
+#include "pilot/pilot.h"
+#include "pilot/screen.h"
+#include "pilot/targets.h"
+
+namespace pilot {
+namespace {
+
+using namespace game;
+using engine::Vec2;
+
+constexpr float kPause = 0.4f;  // seconds for the strip and the ship to come to rest
+
+/// Items go by their strip indexes.
+struct Design {
+    int hull = 0;
+    std::vector<int> crew;
+    unsigned strength = 0;
+};
+
+/// What the item makes of a plain hull's strength.
+unsigned Merit(int idx) {
+    ShipSetupData ship;
+    ship.SetHull(StripItem(ShipHullIdx()));
+    ship.SetItemInSlot(0, StripItem(idx));
+    return ship.CalculateStrength();
+}
+
+/// As many cats and gadgets as a hull can have slots, the best first.
+std::vector<int> BestCrew() {
+    std::vector<int> crew;
+    for (int idx = HullCount(); idx < StripItemCount(); ++idx) crew.push_back(idx);
+    std::ranges::stable_sort(crew, std::greater{}, [](int idx) { return std::pair(Merit(idx), StripItem(idx).tier); });
+    crew.resize(std::min<size_t>(crew.size(), kShipSlotCount));
+    return crew;
+}
+
+Design DesignFor(int hull, std::vector<int> crew) {
+    crew.resize(std::min<size_t>(crew.size(), StripItem(hull).GetActiveSlotsCount()));
+    ShipSetupData ship;
+    ship.SetHull(StripItem(hull));
+    for (int slot = 0; const int idx : crew) ship.SetItemInSlot(slot++, StripItem(idx));
+    return {hull, crew, ship.CalculateStrength()};
+}
+
+Design BestDesign() {
+    const std::vector<int> crew = BestCrew();
+    Design best = DesignFor(ShipHullIdx(), crew);
+    for (int hull = 0; hull < HullCount(); ++hull)
+        if (const Design design = DesignFor(hull, crew); design.strength > best.strength) best = design;
+    return best;
+}
+
+std::optional<int> NextToInstall(const Design& design) {
+    if (!IsOnShip(design.hull)) return design.hull;
+    const auto ashore = std::ranges::find_if_not(design.crew, IsOnShip);
+    return ashore == design.crew.end() ? std::nullopt : std::optional(*ashore);
+}
+
+/// A slot of the hull that holds none of the design's crew.
+int FreeSlot(const Design& design) {
+    PerSlot<bool> free = StripItem(design.hull).hullData.activeSlots;
+    for (const int idx : design.crew)
+        if (IsOnShip(idx)) free.at(StripItem(idx).catData.installedSlotIdx) = false;
+    return static_cast<int>(std::ranges::find(free, true) - free.begin());
+}
+
+/// The best crew is kept even while the hull has no room for all of it.
+std::optional<int> NextSpare() {
+    const std::vector<int> kept = BestCrew();
+    return FindStripIdx([&](int idx) { return !IsOnShip(idx) && std::ranges::count(kept, idx) == 0; });
+}
+
+/// The item that lags behind. The hull counts for as much as the whole crew, so it is kept a little ahead.
+int FuseTarget(const Design& design) {
+    constexpr int kHullLead = 2;
+    int target = design.hull;
+    int lowest = StripItem(target).lvl == kMaxItemLevel ? kMaxItemLevel : StripItem(target).lvl - kHullLead;
+    for (const int idx : design.crew)
+        if (StripItem(idx).lvl < lowest) lowest = StripItem(target = idx).lvl;
+    return target;
+}
+
+CustomizationHandler& Yard() { return *engine::Scenes::Get().Find<CustomizationHandler>(); }
+
+Vec2 SlotPlace(int slot) {
+    constexpr Vec2 kItemMiddle{0, 0.3f};
+    return engine::LocalToScreen(Yard().onScreenShip->GetSlotByIndex(slot).Owner(), kItemMiddle);
+}
+
+Vec2 HullPlace() { return engine::LocalToScreen(Yard().onScreenShip->HullSlotTransform()); }
+
+/// Scrolls the strip until the item's cell is in sight.
+Vec2 FindCell(Pilot& pilot, int idx) {
+    constexpr int kMostSwipes = 40;
+    const float width = engine::Screen::size.x, margin = width / 20, longestSwipe = width / 2 - margin;
+    for (int swipes = 0; swipes < kMostSwipes; ++swipes) {
+        const Vec2 cell = engine::LocalToScreen(Yard().strip->Cell(idx));
+        if (cell.x > margin && cell.x < width - margin) return cell;
+        const Vec2 middle{width / 2, cell.y};
+        pilot.Drag(middle, middle + Vec2{std::clamp(middle.x - cell.x, -longestSwipe, longestSwipe), 0});
+        pilot.Wait(2 * kPause);
+    }
+    throw std::runtime_error("the strip does not scroll: " + DescribeScreen());
+}
+
+/// The destination is looked up once the item is in the air, since the ship and the drop zones move to meet it.
+void Carry(Pilot& pilot, int idx, const std::function<Vec2()>& destination) {
+    const Vec2 cell = FindCell(pilot, idx), lift{0, -engine::Screen::size.y / 16};
+    pilot.Press(cell);
+    pilot.MoveTo(cell + lift);
+    pilot.Wait(kPause);
+    pilot.MoveTo(destination());
+    pilot.Wait(kPause / 2);
+    pilot.Release();
+    pilot.Wait(kPause);
+}
+
+void Install(Pilot& pilot, const Design& design, int idx) {
+    Carry(pilot, idx, [&] { return idx == design.hull ? HullPlace() : SlotPlace(FreeSlot(design)); });
+    if (!IsOnShip(idx)) throw std::runtime_error("an item does not go on the ship: " + DescribeScreen());
+}
+
+void UseUp(Pilot& pilot, int spare, int targetIdx) {
+    const InventoryItem target = StripItem(targetIdx);
+    const int price = FusePrice(target, CalcFusePointsFromItem(StripItem(spare), target));
+    const bool fuse = target.lvl < kMaxItemLevel && price <= LocalData::Coins;
+    if (fuse) {
+        pilot.Tap(target.IsHull() ? HullPlace() : SlotPlace(target.catData.installedSlotIdx));
+        pilot.Wait(kPause);
+        if (HandPlace()) return;
+    }
+    const int items = StripItemCount();
+    Carry(pilot, spare, [&] { return PlaceOf(fuse ? "FuseZone" : "SellZone"); });
+    if (StripItemCount() == items) throw std::runtime_error("a spare item is not taken: " + DescribeScreen());
+}
+
+}  // namespace
+
+bool ShipNeedsWork() { return NextToInstall(BestDesign()) || NextSpare(); }
+
+void WorkOnShip(Pilot& pilot) {
+    const Design design = BestDesign();
+    if (const auto idx = NextToInstall(design))
+        Install(pilot, design, *idx);
+    else if (const auto spare = NextSpare())
+        UseUp(pilot, *spare, FuseTarget(design));
+}
+
+}  // namespace pilot
