@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
         batch->add_option("--only", filter, "Only the scripts with this in their name");
     CLI::App& campaign = *command.add_subcommand("campaign", "Play a new player's career by touch; prints JSON");
     campaign.add_option("LEAGUE", plan.league, "Stop on reaching it, rather than after a prestige");
-    campaign.add_option("--neglect", plan.neglectFrom, "Leave the ship as it is from this league on")->type_name("LEAGUE");
+    campaign.add_option("--neglect", plan.neglectFrom, "Leave the ship as it is from this league on")
+        ->type_name("LEAGUE");
     CLI11_PARSE(command, argc, argv);
 
     assetRoots.push_back(platform::ProgramFolder() / "assets");
@@ -88,11 +89,11 @@ int main(int argc, char** argv) {
     engine::SetErrorHandler([](std::string_view message) { throw engine::FatalError(std::string(message)); });
     try {
         settings.size = app::ParseScreenSize(size);
-        const bool passed = run       ? Run(settings, script)
-                            : content ? Content(settings)
+        const bool passed = run        ? Run(settings, script)
+                            : content  ? Content(settings)
                             : campaign ? Campaign(settings, plan)
-                            : gallery ? RunGallery(settings, filter)
-                                      : RunBench(settings, filter);
+                            : gallery  ? RunGallery(settings, filter)
+                                       : RunBench(settings, filter);
         return passed ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

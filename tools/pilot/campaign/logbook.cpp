@@ -1,7 +1,8 @@
 #include "pilot/campaign/logbook.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
+
+#include <map>
 
 #include "game/battle/gameplay_generator.h"
 #include "game/battle/player_script.h"

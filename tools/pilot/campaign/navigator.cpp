@@ -20,8 +20,8 @@ using Kind = engine::InputEvent::Kind;
 
 // Seconds
 constexpr float kGlance = 0.3f;
-constexpr float kRest = 1.2f;         // longer than any pause between the steps of a tutorial
-constexpr float kLongestStay = 300;   // on one screen; a fight is the longest
+constexpr float kRest = 1.2f;        // longer than any pause between the steps of a tutorial
+constexpr float kLongestStay = 300;  // on one screen; a fight is the longest
 constexpr float kLongestWay = 3600;  // the whole chain of tutorials fits
 
 void PressBack(Pilot& pilot) { pilot.Send({.kind = Kind::Key, .key = engine::Key::Back}); }
