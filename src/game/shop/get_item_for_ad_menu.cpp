@@ -1,6 +1,6 @@
 #include "game/shop/get_item_for_ad_menu.h"
 
-#include "engine/animation/tween.h"
+#include "engine/animation/animator.h"
 #include "game/harbor/customization_handler.h"
 #include "game/modes/map_scene_manager.h"
 #include "game/rewards/drop_preview_menu.h"
@@ -10,22 +10,12 @@
 #include "game/state/inventory_script.h"
 
 namespace game {
-namespace {
-
-void ChangeContainerVisibility(engine::Object& container, bool shown) {
-    constexpr float kSeconds = 0.1f;
-    engine::KillTweens(container);
-    engine::TweenScale(container, shown ? 1.f : 0.f, kSeconds).With(engine::Ease::InOutBounce).RealTime();
-}
-
-}  // namespace
 
 ENGINE_COMPONENT(GetItemForAdMenu);
 
 void GetItemForAdMenu::Describe(engine::Type<GetItemForAdMenu>& type) {
     type.Extends<BaseUIMenu>();
-    type.Field("AdvBtnContentStuff", &GetItemForAdMenu::AdvBtnContentStuff);
-    type.Field("AdvBtnLoadingStuff", &GetItemForAdMenu::AdvBtnLoadingStuff);
+    type.Field("adsBtnContentAnimator", &GetItemForAdMenu::adsBtnContentAnimator);
     type.Field("itemTierIcons", &GetItemForAdMenu::itemTierIcons);
     type.Method("AdBtnClicked", &GetItemForAdMenu::AdBtnClicked);
 }
@@ -59,10 +49,7 @@ void GetItemForAdMenu::AdBtnClicked() {
     if (visible && !CustomizationHandler::inFuseProcess) adOffer.Watch(AdPlacement::kExtraItem);
 }
 
-void GetItemForAdMenu::UpdateWatchButton() {
-    ChangeContainerVisibility(*AdvBtnContentStuff, AdOffer::Ready());
-    ChangeContainerVisibility(*AdvBtnLoadingStuff, !AdOffer::Ready());
-}
+void GetItemForAdMenu::UpdateWatchButton() { AdOffer::ShowReadiness(*adsBtnContentAnimator); }
 
 void GetItemForAdMenu::OnAdClosed(bool finished) {
     UpdateWatchButton();

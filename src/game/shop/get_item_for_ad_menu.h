@@ -24,7 +24,7 @@ private:
     void UpdateWatchButton();
     void OnAdClosed(bool finished);
 
-    engine::Ref<engine::Object> AdvBtnContentStuff, AdvBtnLoadingStuff;
+    engine::Ref<engine::Animator> adsBtnContentAnimator;
     engine::Ref<TierStars> itemTierIcons;
     bool finishedAds = false;
     AdOffer adOffer{[this](bool finished) { OnAdClosed(finished); }, [this] { UpdateWatchButton(); }};
