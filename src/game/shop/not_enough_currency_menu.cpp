@@ -6,7 +6,6 @@
 #include "game/shell/esc_handler_main_menu.h"
 #include "game/shell/icon_tags.h"
 #include "game/shell/ui_top_panel.h"
-#include "game/shop/shop_dialog.h"
 #include "game/state/constants.h"
 #include "game/state/local_data.h"
 
@@ -55,12 +54,10 @@ void NotEnoughCurrencyMenu::Convert() {
 }
 
 void NotEnoughCurrencyMenu::OpenRubyShop() {
-    ShopDialog& shop = *MainMenu()->ShopMenu;
-    shop.anchorSection = ShopDialog::kRubiesSection;
     Hide();
     // The shop hides only the top of the stack, which has to be the shipyard.
     escHandler->RemoveTopElementFromStack();
-    shop.Show(false);
+    MainMenu()->ShowRubyShop();
 }
 
 }  // namespace game
