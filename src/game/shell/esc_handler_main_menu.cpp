@@ -129,8 +129,7 @@ std::string EscHandlerMainMenu::GetCurrentVisibleScreenId() const {
 }
 
 void EscHandlerMainMenu::ShowRubyShop() {
-    constexpr int kRubiesSection = 1;
-    ShopMenu->anchorSection = kRubiesSection;
+    ShopDialog::anchorSection = ShopDialog::kRubiesSection;
     ShopMenu->Show(false);
 }
 

@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "game/online/backend_communication_handler.h"
+#include "game/rewards/harbor_menus_test.h"
+#include "game/shell/esc_handler_main_menu.h"
+
+namespace game {
+namespace {
+
+using testing::EndsWith;
+
+class LootboxInfo : public HarborMenusTest {
+protected:
+    /// By the server's clock, as a restart would find it.
+    static int SavedSecondsLeft() {
+        InventoryScript::LoadLootboxes();
+        const auto& backend = *BackendCommunicationHandler::instance;
+        backend.RefreshLootboxes(true);
+        return Boxes()[0].SecondsLeftAt(backend.ServerTime());
+    }
+};
+
+TEST_F(LootboxInfo, TheTutorialLeadsToAnOpenedBoxAndLeavesNoOtherWay) {
+    LocalData::OpenBoxTutorComplete = false;
+    LocalData::Rubies = 20;
+    Play("chest 0 0 0\nset new_lootbox_idx int 0\nread dialog\ntap hand\nuntil menu lootbox_info");
+    EXPECT_FALSE(Shown("Upgrade"));
+    Play("back\nwait 1\nexpect menu lootbox_info on\ntap hand\nread dialog\nuntil menu speedup_box_tip");
+    Play("tap hand\nuntil menu open_lootbox\nexpect menu tutorial off\nexpect menu speedup_box_tip off");
+    Play("tap OpenBox\ntake rewards\nwait 2");
+    EXPECT_EQ(LocalData::Rubies, 0);
+    EXPECT_TRUE(Boxes()[0].IsEmpty() && LocalData::OpenBoxTutorComplete);
+    EXPECT_FALSE(EscHandlerMainMenu::InOpenLootboxTutorial);
+}
+
+TEST_F(LootboxInfo, TheTutorialGoesOnWithABoxThatIsAlreadyOpening) {
+    LocalData::OpenBoxTutorComplete = false;
+    LocalData::Rubies = 20;
+    Play("chest 0 0 0 1800\nset new_lootbox_idx int 0\nread dialog\ntap hand\nread dialog\ntap hand");
+    Play("until menu open_lootbox");
+    EXPECT_EQ(LocalData::Rubies, 10);
+}
+
+TEST_F(LootboxInfo, UpgradesCostMoreEachTimeAndLengthenTheWait) {
+    LocalData::Rubies = 90;
+    GiveMissions({{"Mission_Lootbox_Upgrades", 9}, {"Mission_Lootbox_MaxUpgrade", 9}});
+    Play("chest 0 0 0");
+    Open("Chest0", "lootbox_info");
+    const struct {
+        int rubies;
+        const char* wait;
+    } steps[] = {{70, "1h 30m"}, {40, "2h 00m"}, {0, "2h 30m"}};
+    for (const auto& [rubies, wait] : steps) {
+        // Neither the start nor the back key works while the effect plays.
+        Play("tap Upgrade\nwait 0.3\ntap Unlock\nback\nwait 2");
+        EXPECT_EQ(LocalData::Rubies, rubies);
+        EXPECT_THAT(TextOf("Unlock/Caption"), EndsWith(wait));
+    }
+    EXPECT_FALSE(Shown("Upgrade"));
+    EXPECT_EQ(Missions()[0].Progress, 3);
+    EXPECT_EQ(Missions()[1].Progress, 1);
+
+    Play("tap Unlock");
+    EXPECT_NEAR(SavedSecondsLeft(), 9000, 2);
+    EXPECT_EQ(Boxes()[0].lvl, 3);
+}
+
+TEST_F(LootboxInfo, RubiesOpenAWaitingBoxForItsWholeTimeAndARunningOneForTheRest) {
+    LocalData::Rubies = 30;
+    Play("chest 0 0 0 1800\nchest 1 0 0");
+    Open("Chest1", "lootbox_info");
+    const size_t items = ItemCount();
+    EXPECT_FALSE(Shown("Unlock"));
+    Play("tap ForceOpen\nuntil menu open_lootbox\ntap OpenBox\ntake rewards\nuntil menu extra_item\nback");
+    EXPECT_EQ(LocalData::Rubies, 10);
+    EXPECT_TRUE(Boxes()[1].IsEmpty() && Boxes()[0].IsOpening());
+
+    Open("Chest0", "lootbox_info");
+    Play("tap OpenNow\nuntil menu open_lootbox");
+    EXPECT_EQ(LocalData::Rubies, 0);
+    EXPECT_EQ(ItemCount(), items + 4);
+}
+
+TEST_F(LootboxInfo, OneRubyTooFewLeadsToTheShop) {
+    LocalData::Rubies = 19;
+    Play("chest 0 0 0");
+    Open("Chest0", "lootbox_info");
+    Play(
+        "tap Upgrade\nuntil menu shop\nback\nuntil menu lootbox_info\ntap Unlock\nwait 1\ntap OpenNow\nuntil menu "
+        "shop");
+    EXPECT_EQ(LocalData::Rubies, 19);
+    EXPECT_TRUE(Boxes()[0].lvl == 0 && Boxes()[0].IsOpening());
+}
+
+TEST_F(LootboxInfo, OnlyAWatchedAdvertisementTakesHalfAnHourOff) {
+    GiveMissions({{"Mission_Lootbox_Speedups", 9}});
+    Play("chest 0 0 0 3000");
+    Open("Chest0", "lootbox_info");
+    LeaveAdEarly("SkipTime");
+    EXPECT_NEAR(SavedSecondsLeft(), 3000, 30);
+
+    WatchAd("SkipTime");
+    EXPECT_NEAR(SavedSecondsLeft(), 1200, 30);
+    EXPECT_FALSE(CustomizationHandler::inFuseProcess);
+
+    WatchAd("SkipTime");
+    Play("until menu open_lootbox 5");
+    EXPECT_EQ(Missions()[0].Progress, 2);
+    EXPECT_FALSE(CustomizationHandler::inFuseProcess);
+}
+
+TEST_F(LootboxInfo, WithoutTheServersTimeItOffersARetryAndKeepsAWatchedAdvertisement) {
+    Play("chest 0 0 0 3500");
+    Open("Chest0", "lootbox_info");
+    Play("tap SkipTime\nuntil menu ad\nnetwork off\nskip 1000\nwait 20");
+    EXPECT_TRUE(Shown("RetryTime"));
+    EXPECT_FALSE(Shown("OpenNow") || CustomizationHandler::inFuseProcess);
+
+    Play("network on\ntap RetryTime\nwait 4");
+    EXPECT_TRUE(Shown("OpenNow"));
+    EXPECT_NEAR(SavedSecondsLeft(), 700, 60);
+}
+
+}  // namespace
+}  // namespace game
