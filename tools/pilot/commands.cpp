@@ -138,6 +138,7 @@ const std::vector<Command>& Commands() {
         {"show dialog PLACE", [](Pilot&, A a) { Menus().dialogsMenu->ShowMapDialog(a[0]); }},
         {"show tip ID [X] [Y]", ShowTip},
         {"fight league|hunt|adventure [LEVEL]", FightCommand, false},
+        {"mirror rivals", [](Pilot&, A) { MirrorRivals(); }},
         {"win [HP_PERCENT]", [](Pilot& p, A a) { WinFight(p, a.Count() > 0 ? a.Number(0) / 100 : 1); }},
         {"lose", [](Pilot& p, A) { LoseFight(p); }},
         {"shoot pigs", [](Pilot& p, A) { ShootPigs(p); }},

@@ -167,6 +167,11 @@ void StartFight(Pilot& pilot, int mode, std::optional<int> level) {
     });
 }
 
+void MirrorRivals() {
+    std::ranges::fill(BackendCommunicationHandler::instance->LeagueHighscorePlayers(),
+                      LocalData::PlayerShipSetup.Get());
+}
+
 void FireCaptain(Pilot& pilot, float degrees) {
     const engine::Camera& camera = *engine::Camera::Main();
     const engine::Vec2 captain = SpecialEffectsHelper::generator->Player->CapSlotTransform().ToWorld(kCaptainsGun);

@@ -26,6 +26,9 @@ void FitShip(const Fitting& fitting);
 /// adventure level, or else the league.
 void StartFight(Pilot& pilot, int mode, std::optional<int> level = {});
 
+/// Makes every ship of the loaded league a copy of the player's. Call it before the opponent has come.
+void MirrorRivals();
+
 /// Pulls the captain back by hand and lets go, so that he fires `degrees` above the horizontal at full strength.
 void FireCaptain(Pilot& pilot, float degrees);
 /// Likewise, at the angle that carries the ball to a point of the world.

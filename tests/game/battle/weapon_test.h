@@ -51,8 +51,7 @@ protected:
     void Duel(const pilot::Fitting& fitting) {
         pilot::FitShip(fitting);
         pilot::StartFight(pilot, Fight::kLeague, 2);
-        for (auto& rival : BackendCommunicationHandler::instance->LeagueHighscorePlayers())
-            rival = LocalData::PlayerShipSetup.Get();
+        pilot::MirrorRivals();
         Await([] { return Ship().ShootToStart; });
         pilot.Wait(1);
         Calm(Ship());
