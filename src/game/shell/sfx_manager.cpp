@@ -114,6 +114,9 @@ void SfxManager::PlayDeathFromShotAudio(std::string_view enemyName) {
         {"Lobster", LobsterDeathFromShotAudio},
         {"Marlin", MarlinDeathFromShotAudio},
         {"BarrelThrower", SteamerDeathFromShotAudio},
+        {"Rammer", SteamerDeathFromShotAudio},
+        {"SubMiner", MineDeathFromShotAudio},
+        {"Doctor", LittleShipDeathFromShotAudio},
     };
     for (const auto& kind : kinds) {
         if (!enemyName.starts_with(kind.prefix)) continue;

@@ -51,6 +51,7 @@ void EnemyScript::Die() {
 
     SetShieldRaised(false);
     if (bodyCollider) bodyCollider->SetEnabled(false);
+    if (overlapCollider) overlapCollider->SetEnabled(false);
     if (fallInWaterCollider) {
         fallInWaterCollider->Owner().tag = "DeadPig";
         fallInWaterCollider->SetEnabled(true);

@@ -40,7 +40,8 @@ TEST_F(SfxManagerTest, APigsNamePicksItsCryAndItsMission) {
         const char *pig, *cry;
     } kills[] = {{"LittleShip_2", "death_boat"}, {"LittleShip", "death_boat"}, {"LittleShipRed", "death_boat"},
                  {"Crow", "death_crow"},         {"Crow_2", "death_crow"},     {"Shark", "death_shark"},
-                 {"Airship", "death_airship"},   {"Bomber", "death_mine"},     {"BarrelThrower", "death_steamer"}};
+                 {"Airship", "death_airship"},   {"Bomber", "death_mine"},     {"BarrelThrower", "death_steamer"},
+                 {"Rammer", "death_steamer"},    {"SubMiner", "death_mine"},   {"Doctor", "death_boat"}};
     for (auto [pig, cry] : kills) {
         sfx.PlayDeathFromShotAudio(pig);
         EXPECT_THAT(played.Take(), ElementsAre(StartsWith(cry))) << pig;

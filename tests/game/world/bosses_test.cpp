@@ -156,6 +156,7 @@ TEST_F(Bosses, TheProfessorFiresWhileOpenAndSendsABomberWhileShut) {
 
         Await(Shielded, 7);
         EXPECT_FALSE(Boss().SpawnedBomber()->Dead);
+        EXPECT_EQ(Boss().SpawnedBomber()->CollideDmg, AdvantureData::EnemyCollideDmg);
     }
     Play("back\nwait 1");
     EXPECT_FALSE(pilot.WaitUntil([] { return !Shielded(); }, 12)) << "his cycle stands still in a pause";

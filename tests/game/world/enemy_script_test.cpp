@@ -50,6 +50,29 @@ TEST_F(PigLife, ComesBackCleanWhetherItDiedOrWasTakenAwayAlive) {
     }
 }
 
+TEST_F(PigLife, AnAllyAndItsShotsComeBackAsEnemies) {
+    Begin();
+    for (const auto& [kind, lane] : {std::pair{"Lobster", -0.5f}, {"Gull", 1.6f}, {"Octopus", -1.5f}}) {
+        SCOPED_TRACE(kind);
+        Place("Marlin", {4, -2.6f});
+        EnemyScript& pig = *PoolsManager::Spawn<EnemyScript>(kind, {-1, lane});
+        pig.HP = pig.Dmg = 1;
+        pig.SetSpeed(0);
+        pig.ResetEnemy(false, true);
+        pilot.Wait(10);
+        Kill(pig);
+        pilot.Wait(5);
+
+        ASSERT_EQ(&Place(kind, {3, lane}), &pig);
+        const int before = ShipHp();
+        EXPECT_TRUE(pilot.WaitUntil([&] { return ShipHp() < before; }, 20));
+        EXPECT_EQ(pig.hpScript->CurrentHp(), kHp);
+        EXPECT_GT(pig.Owner().LocalScale().x, 0);
+        EXPECT_TRUE(pig.Owner().Find("Hat")->Active());
+        EXPECT_FALSE(pig.Owner().Find("AllyHat")->Active());
+    }
+}
+
 TEST_F(PigLife, RammingCostsTheShipTheCrashDamageOnceAndThePigItsLife) {
     Begin();
     const int before = ShipHp();

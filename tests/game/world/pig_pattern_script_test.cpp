@@ -117,6 +117,21 @@ TEST_F(PigMovement, EachModifierTracesItsPath) {
     }
 }
 
+TEST_F(PigMovement, PigsOfOneLaneMakeRoomForEachOtherButNotForAWreck) {
+    Begin();
+    Send(R"(speed="0")", R"(<pig kind="Rammer" at="2 -0.5"/><pig kind="Rammer" at="2 -0.5"/>
+                            <pig kind="Marlin" at="2 -1.5"/><pig kind="Marlin" at="2.2 -1.5"/>)");
+    Kill(Pig(3));
+    pilot.Wait(2);
+    EXPECT_NEAR(std::abs(At(Pig(0)).x - At(Pig(1)).x), 1.1f, 0.1f);
+    EXPECT_EQ(At(Pig(0)).y, -0.5f);
+    EXPECT_EQ(At(Pig(2)).x, 2);
+
+    Send(R"(speed="1.2")", R"(<pig kind="Marlin" at="2 -2.6"/><pig kind="Marlin" at="4 -2.6"/>)");
+    Pig(0).Stun();
+    EXPECT_FALSE(pilot.WaitUntil([] { return At(Pig(1)).x - At(Pig(0)).x < 1; }, 3)) << "it runs into a stunned one";
+}
+
 TEST_F(PigMovement, ARusherHaltsAtTheStopLineAndChargesOnceNoBoatIsAhead) {
     Begin();
     Send(R"(speed="0")",

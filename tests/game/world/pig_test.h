@@ -21,6 +21,7 @@ protected:
 
     void Begin(int hull = game::ItemId::kBoat) {
         game::LocalData::CapShotTutorCompletEventSent = true;
+        game::LocalData::QuickFightPatterns = std::vector<std::string>(5, "tutorial_pattern1");
         pilot::FitShip({.hull = hull, .tier = 10});
         pilot::StartFight(pilot, game::Fight::kPigHunt);
         ASSERT_TRUE(pilot.WaitUntil([] { return Driver().CurrentPatternScript.Get() != nullptr; }));

@@ -51,9 +51,14 @@ TEST_F(PigWeapons, EveryGunnerCanHitTheBoat) {
                                   {"Dynamic", -0.5f}});
 }
 
-TEST_F(PigWeapons, DiversAndGullsCanHitTheSubmarine) {
-    ExpectThreats(ItemId::kSubmarine,
-                  {{"Gull", 1.6f}, {"Shark", -2.6f}, {"Octopus", -2.6f}, {"Cthulhu", -1.5f}, {"Dynamic", -0.5f}});
+TEST_F(PigWeapons, DiversLobbersAndGullsCanHitTheSubmarine) {
+    ExpectThreats(ItemId::kSubmarine, {{"Lobster", -0.5f},
+                                       {"BarrelThrower", -0.5f},
+                                       {"Gull", 1.6f},
+                                       {"Shark", -2.6f},
+                                       {"Octopus", -2.6f},
+                                       {"Cthulhu", -1.5f},
+                                       {"Dynamic", -0.5f}});
 }
 
 TEST_F(PigWeapons, FliersAndLobbersCanHitTheAirship) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/battle/battle_test.h"
 #include "game/shell/music_controller_script.h"
@@ -119,6 +120,27 @@ TEST_F(EffectsHub, EveryImpactShowsSoundsAndIsOverBeforeItGoesBack) {
         EXPECT_EQ(PoolsManager::Item(name)->spawnedCount(), 0);
     }
 }
+
+class DeathCamera : public BattleTest, public testing::WithParamInterface<std::tuple<int, float>> {
+protected:
+    DeathCamera() : BattleTest({.size = {static_cast<float>(std::get<0>(GetParam())), 720}}) {}
+};
+
+TEST_P(DeathCamera, ClosesInOnTheSinkingShipWithinASecond) {
+    const float closeSize = std::get<1>(GetParam());
+    Play("fight hunt\nwait 5");
+    const engine::Camera& camera = *engine::Camera::Main();
+    const float halfway = (camera.halfHeight + closeSize) / 2;
+    Sink(Ship());
+    Play("wait 0.5");
+    EXPECT_NEAR(camera.halfHeight, halfway, kFrameAndABit);
+    Play("wait 0.55");
+    EXPECT_NEAR(camera.halfHeight, closeSize, 0.001f);
+    EXPECT_TRUE(camera.View().Contains(Ship().Owner().Position()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, DeathCamera,
+                         testing::Values(std::tuple(960, 3.25f), std::tuple(1280, 2.5f), std::tuple(1600, 2.5f)));
 
 }  // namespace
 }  // namespace game
