@@ -11,6 +11,7 @@
 #include "game/shell/tutorial_blackout.h"
 #include "pilot/campaign/navigator.h"
 #include "pilot/fights.h"
+#include "pilot/monkey.h"
 #include "pilot/pilot.h"
 #include "pilot/reward_commands.h"
 #include "pilot/saved_commands.h"
@@ -50,6 +51,12 @@ void Include(Pilot& pilot, const Arguments& arguments) {
 void Spawn(Pilot&, const Arguments& arguments) {
     if (engine::Object* object = engine::Template(arguments[0]).Instantiate())
         object->SetPosition({arguments.NumberOr(1, 0), arguments.NumberOr(2, 0)});
+}
+
+void Shot(Pilot& pilot, const Arguments& arguments) {
+    pilot.Shot(arguments[0]);
+    for (const engine::Object* label : OverflowingLabels())
+        engine::Warn("{}: the text of {} does not fit", arguments[0], label->Path());
 }
 
 void UntilScene(Pilot& pilot, const Arguments& arguments) {
@@ -166,6 +173,7 @@ const std::vector<Command>& Commands() {
         {"move X Y", [](Pilot& p, A a) { p.MoveTo(Point(a, 0)); }},
         {"release", [](Pilot& p, A) { p.Release(); }},
         {"type TEXT...", [](Pilot& p, A a) { p.Send({.kind = Kind::Text, .text = a.From(0)}); }},
+        {"monkey MINUTES", [](Pilot& p, A a) { RunMonkey(p, a.Number(0)); }},
         {"back", [](Pilot& p, A) { p.Send({.kind = Kind::Key, .key = engine::Key::Back}); }},
         {"focus on|off", [](Pilot& p, A a) { p.SetFocus(a.Switch(0)); }},
         {"network on|off", [](Pilot& p, A a) { p.SetNetwork(a.Switch(0)); }, false},
@@ -174,7 +182,7 @@ const std::vector<Command>& Commands() {
         {"expect menu ID on|off", ExpectMenu},
         {"print saved KEY", PrintSaved},
         {"expect saved KEY [VALUE...]", ExpectSaved},
-        {"shot FILE", [](Pilot& p, A a) { p.Shot(a[0]); }},
+        {"shot FILE", Shot},
     };
     return commands;
 }

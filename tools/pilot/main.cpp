@@ -8,6 +8,7 @@
 #include "pilot/batch.h"
 #include "pilot/campaign/career.h"
 #include "pilot/content_check.h"
+#include "pilot/monkey.h"
 #include "pilot/script.h"
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
@@ -44,6 +45,12 @@ bool Campaign(const PilotSettings& settings, const CareerPlan& plan) {
     return true;
 }
 
+bool Monkey(const PilotSettings& settings, float minutes) {
+    Pilot pilot(settings);
+    RunMonkey(pilot, minutes);
+    return true;
+}
+
 std::string ScriptHelp() {
     std::string help = "Script commands (X Y are pixels from the top left; for spawn, world units):";
     for (const Command& command : Commands()) help += fmt::format("\n  {}", command.usage);
@@ -57,6 +64,7 @@ int main(int argc, char** argv) {
     std::string size = "1280x720", script, filter;
     std::vector<std::string> assetRoots;
     CareerPlan plan;
+    float minutes = 0;
 
     CLI::App command("Plays Saltwhisker without a window, on a virtual clock.");
     command.require_subcommand(1)->footer(ScriptHelp());
@@ -81,6 +89,8 @@ int main(int argc, char** argv) {
     campaign.add_option("LEAGUE", plan.league, "Stop on reaching it, rather than after a prestige");
     campaign.add_option("--neglect", plan.neglectFrom, "Leave the ship as it is from this league on")
         ->type_name("LEAGUE");
+    CLI::App& monkey = *command.add_subcommand("monkey", "Play at random; fails on an error or a dead end");
+    monkey.add_option("MINUTES", minutes)->required();
     CLI11_PARSE(command, argc, argv);
 
     assetRoots.push_back(platform::ProgramFolder() / "assets");
@@ -92,6 +102,7 @@ int main(int argc, char** argv) {
         const bool passed = run        ? Run(settings, script)
                             : content  ? Content(settings)
                             : campaign ? Campaign(settings, plan)
+                            : monkey   ? Monkey(settings, minutes)
                             : gallery  ? RunGallery(settings, filter)
                                        : RunBench(settings, filter);
         return passed ? 0 : 1;

@@ -75,6 +75,17 @@ bool IsShown(const Object& object) {
            Rect{{}, Screen::size}.Contains(ScreenAreaOf(object).Center());
 }
 
+std::vector<Object*> OfferedButtons() {
+    return Scenes::Get().FindAll(
+        [](const Object& object) { return IsLiveButton(object) && IsShown(object) && Reachable(object); });
+}
+
+std::vector<Object*> OverflowingLabels() {
+    std::vector<Object*> labels = ShownWith<Label>();
+    std::erase_if(labels, [](const Object* object) { return !object->Get<Label>()->Overflows(); });
+    return labels;
+}
+
 std::optional<Hand> HandPlace() {
     for (const Object* object : Scenes::Get().FindAll(Has<game::TutorialBlackout>))
         if (const Object* hand = object->Get<game::TutorialBlackout>()->CurrentHand(); hand && IsShown(*hand))
@@ -87,8 +98,7 @@ std::optional<Hand> HandPlace() {
 
 std::string DescribeScreen() {
     Json buttons = Json::array(), texts = Json::array(), hand;
-    for (const Object* object : Scenes::Get().FindAll(IsLiveButton))
-        if (IsShown(*object) && Reachable(*object)) buttons.push_back(Entry(*object, object->GetInChildren<Label>()));
+    for (const Object* object : OfferedButtons()) buttons.push_back(Entry(*object, object->GetInChildren<Label>()));
     for (const Object* object : ShownWith<Label>())
         if (const Label* label = object->Get<Label>(); !label->Markup().empty()) texts.push_back(Entry(*object, label));
     if (const std::optional<Hand> place = HandPlace()) {

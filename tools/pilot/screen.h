@@ -23,6 +23,11 @@ void OpenMenu(std::string_view id);
 /// Active, not faded out, not shrunk to nothing, and on the screen.
 bool IsShown(const engine::Object& object);
 
+/// The buttons that a touch could press now.
+std::vector<engine::Object*> OfferedButtons();
+/// The shown labels whose text does not fit them, even shrunk.
+std::vector<engine::Object*> OverflowingLabels();
+
 /// What a tutorial's hand asks for.
 struct Hand {
     engine::Vec2 touch;
