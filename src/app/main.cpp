@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
+#include "platform/device/hush_drivers.h"
 #include "platform/device/linux_device.h"
 #include "platform/files/folders.h"
 #include "platform/net/curl_http_client.h"
@@ -33,8 +34,9 @@ void RunFrames(app::App& game, platform::Window& window) {
     for (Stopwatch::time_point frameStart = Stopwatch::now(); !engine::Host::quitRequested;) {
         platform::WindowEvents events = window.Poll(window.Minimized() ? kNapWhileMinimized : 0);
         if (events.closed) return;
-        if (events.focus) game.SetFocus(*events.focus);
         for (engine::InputEvent& event : events.input) engine::Input::Get().Push(std::move(event));
+        // After the input, so that a finger that came down just before the focus went does not stay down.
+        if (events.focus) game.SetFocus(*events.focus);
         engine::Screen::Resize(window.SizeInPixels());
 
         const Stopwatch::time_point previous = std::exchange(frameStart, Stopwatch::now());
@@ -52,6 +54,7 @@ void RunFrames(app::App& game, platform::Window& window) {
 }
 
 void Play(const Options& options) {
+    platform::HushDrivers();
     engine::Assets::SetRoots({platform::ProgramFolder() / "assets"});
     // Opening the window is mostly waiting, which is time enough to read what the loading curtain is drawn from.
     for (const char* atlas : {"loading", "menus", "battle"}) engine::PrefetchAtlas(atlas);

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // Subjects: only their addresses matter.
-constexpr char kPosition{}, kScale{}, kAngle{}, kSize{};
+constexpr char kPosition{}, kScale{}, kSize{};
 
 template <class Target, class Value>
 Tween TweenProperty(Object& owner, Target& target, Value (Target::*get)() const, void (Target::*set)(Value), Value to,
@@ -52,27 +52,12 @@ Tween Tween::Then(const Tracked& listener, std::function<void()> callback) {
     return *this;
 }
 
-Tween Tween::Append(Tween step) { return Add(std::move(step), false); }
-
-Tween Tween::Join(Tween step) { return Add(std::move(step), true); }
-
-Tween Tween::Interval(float seconds) {
-    const auto sequence = state.lock();
-    return Running() ? Append(TweenProgress(*sequence->owner, seconds, nullptr)) : *this;
-}
-
-Tween Tween::Call(std::function<void()> callback) {
-    const auto sequence = state.lock();
-    return Running() ? Append(Sequence(*sequence->owner).Then(*sequence->owner, std::move(callback))) : *this;
-}
-
-Tween Tween::Add(Tween step, bool withLast) {
+Tween Tween::Append(Tween step) {
     const auto sequence = state.lock(), added = step.state.lock();
     if (!sequence || !added) return *this;
     Tweens::Get().Release(*added);
-    const double start = withLast && !sequence->steps.empty() ? sequence->steps.back().start : sequence->turnLength;
-    sequence->steps.push_back({start, added});
-    sequence->turnLength = std::max(sequence->turnLength, start + added->Length());
+    sequence->steps.push_back({sequence->turnLength, added});
+    sequence->turnLength += added->Length();
     return *this;
 }
 
@@ -123,11 +108,6 @@ Tween TweenScale(Object& object, Vec2 to, float seconds) {
 }
 
 Tween TweenScale(Object& object, float to, float seconds) { return TweenScale(object, {to, to}, seconds); }
-
-Tween TweenLocalAngle(Object& object, float to, float seconds) {
-    const auto get = [&object] { return object.LocalRotation().angle; };
-    return TweenValue(object, get, std::bind_front(&Object::SetLocalAngle, &object), to, seconds, &kAngle);
-}
 
 Tween TweenAnchoredPosition(RectTransform& frame, Vec2 to, float seconds) {
     return TweenProperty(frame.Owner(), frame, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,

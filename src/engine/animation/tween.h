@@ -20,7 +20,7 @@ struct TweenState;
 /// and neither does deactivating its owner. A handle to no tween, or to one that has ended, does nothing.
 ///
 ///     TweenScale(panel, 1, 0.3f).With(Ease::OutBack).RealTime().Then(*this, [this] { EnableTouch(); });
-///     Sequence(*this).Append(TweenAlpha(hand, 1, 0.5f)).Interval(1).Append(TweenAlpha(hand, 0, 0.5f)).Loop();
+///     Sequence(*this).Append(TweenAlpha(hand, 1, 0.5f)).Append(TweenAlpha(hand, 0, 0.5f).Delay(1)).Loop();
 class Tween {
 public:
     static constexpr int kForever = -1;
@@ -42,10 +42,6 @@ public:
 
     /// For a sequence: adds a step after all the others.
     Tween Append(Tween step);
-    /// For a sequence: adds a step that starts together with the last one.
-    Tween Join(Tween step);
-    Tween Interval(float seconds);
-    Tween Call(std::function<void()> callback);
 
     bool Running() const;
     /// Leaves the value where it is and calls nothing.
@@ -54,8 +50,6 @@ public:
     void Complete();
 
 private:
-    Tween Add(Tween step, bool withLast);
-
     std::weak_ptr<TweenState> state;
 };
 
@@ -91,8 +85,6 @@ Tween TweenX(Object& object, float to, float seconds);
 Tween TweenLocalPosition(Object& object, Vec2 to, float seconds);
 Tween TweenScale(Object& object, Vec2 to, float seconds);
 Tween TweenScale(Object& object, float to, float seconds);
-/// Does not take the short way: from 0 to 720 is two turns.
-Tween TweenLocalAngle(Object& object, float to, float seconds);
 Tween TweenAnchoredPosition(RectTransform& frame, Vec2 to, float seconds);
 Tween TweenSizeDelta(RectTransform& frame, Vec2 to, float seconds);
 Tween TweenColor(Drawable& drawable, Color to, float seconds);

@@ -15,22 +15,16 @@ public:
     void SetSimulated(bool value) { SetEnabled(value); }
 
     /// A kinematic body heeds only its velocity. Becoming one brings it to rest.
-    bool Kinematic() const { return kinematic; }
     void SetKinematic(bool value);
 
-    /// These act as if for one `Time::kPhysicsStep`, the next time the body moves.
+    /// Acts as if for one `Time::kPhysicsStep`, the next time the body moves.
     void AddForce(Vec2 newtons) { force += newtons; }
-    void AddTorque(float newtonMetres) { torque += newtonMetres; }
-    /// These change the velocity at once.
-    void AddImpulse(Vec2 impulse);
-    void AddAngularImpulse(float impulse);
 
     Vec2 velocity;
     float angularVelocity = 0;  // degrees a second, anticlockwise as seen
     float mass = 1;
-    float inertia = 1;  // an angular impulse of this size gives one radian a second
     float gravityScale = 1;
-    float drag = 0, angularDrag = 0;  // the share of speed lost in a second, roughly
+    float drag = 0;  // the share of speed lost in a second, roughly
     bool fixedAngle = false;
 
 private:
@@ -40,11 +34,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void ApplyForces();
+    void ApplyForce();
     void Rest();
 
     Vec2 force;
-    float torque = 0;
     bool kinematic = false;
 };
 

@@ -53,7 +53,7 @@ const Shape& Collider::WorldShape() const {
 
 bool Collider::IsTouching(const Collider& other) const {
     if (!Running() || !other.Running() || !Owner().layer.Meets().Has(other.Owner().layer)) return false;
-    if (!WorldShape().Touches(other.WorldShape(), solid && other.solid ? Physics::kRestingGap : 0)) return false;
+    if (!WorldShape().Touches(other.WorldShape())) return false;
     const Body *own = AttachedBody(), *others = other.AttachedBody();
     return (!own || (own != others && own->Simulated())) && (!others || others->Simulated());
 }

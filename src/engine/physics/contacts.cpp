@@ -2,7 +2,6 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 
 namespace engine {
 namespace {
@@ -53,28 +52,26 @@ void Contacts::EndWhere(const std::function<bool(const Collider&)>& fits) {
 /// Sweeps from left to right, so that each collider is only compared with those that share some of its width.
 Contacts::Pairs Contacts::FindTouching() const {
     struct Candidate {
-        Rect reach;
+        Rect bounds;
         Layer layer;
         LayerMask meets;
         Collider* collider;
     };
-    constexpr Vec2 kMargin{Physics::kRestingGap, Physics::kRestingGap};
     std::vector<Candidate> row;
     row.reserve(colliders.size());
     for (Collider* collider : colliders) {
-        const Rect bounds = collider->Bounds();
         const Layer layer = collider->Owner().layer;
-        row.push_back({{bounds.min, bounds.max + kMargin}, layer, layer.Meets(), collider});
+        row.push_back({collider->Bounds(), layer, layer.Meets(), collider});
     }
-    std::ranges::sort(row, {}, [](const Candidate& candidate) { return candidate.reach.min.x; });
+    std::ranges::sort(row, {}, [](const Candidate& candidate) { return candidate.bounds.min.x; });
 
     Pairs found;
     for (auto left = row.begin(); left != row.end(); ++left) {
-        for (auto right = left + 1; right != row.end() && right->reach.min.x <= left->reach.max.x; ++right) {
-            if (!left->meets.Has(right->layer) || !left->reach.Overlaps(right->reach)) continue;
+        for (auto right = left + 1; right != row.end() && right->bounds.min.x <= left->bounds.max.x; ++right) {
+            if (!left->meets.Has(right->layer) || !left->bounds.Overlaps(right->bounds)) continue;
             const auto [older, newer] = std::ranges::minmax({left->collider, right->collider}, {}, &Collider::life);
-            if (older->IsTouching(*newer))
-                found.emplace(Key{older->life, newer->life, older->solid && newer->solid}, Pair{older, newer});
+            if (!(older->solid && newer->solid) && older->IsTouching(*newer))
+                found.emplace(Key{older->life, newer->life}, Pair{older, newer});
         }
     }
     return found;
@@ -101,10 +98,7 @@ bool Contacts::InPlay(Key key, Pair pair) {
 }
 
 void Contacts::Report(Key key, Pair pair, bool begins) {
-    if (key.solid && !begins) return;
-    const Callback callback = key.solid ? &Component::OnCollision
-                              : begins  ? &Component::OnTriggerEnter
-                                        : &Component::OnTriggerExit;
+    const Callback callback = begins ? &Component::OnTriggerEnter : &Component::OnTriggerExit;
     // A collider that was switched off and on again meanwhile has begun a new life, and hears nothing of the old.
     const auto isReborn = [](const Collider& collider, uint64_t life) { return collider.life > life; };
     if (!isReborn(*pair.older, key.olderLife)) Tell(*pair.older, callback, *pair.newer);

@@ -10,7 +10,7 @@ namespace engine {
 class Collider;
 
 /// Knows which colliders touch, and reports each change: first the ends and then the beginnings, each in the order
-/// that the colliders were switched on.
+/// that the colliders were switched on. Two solid colliders only push each other, which is left to `Dynamics`.
 class Contacts {
 public:
     void Add(Collider& collider);
@@ -25,7 +25,6 @@ public:
 private:
     struct Key {
         uint64_t olderLife, newerLife;
-        bool solid;
 
         auto operator<=>(const Key&) const = default;
     };

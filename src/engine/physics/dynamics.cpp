@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kVelocityIterations = 8, kPositionIterations = 3;
 constexpr float kFriction = 0.4f;
+constexpr float kInertia = 1;
 
 b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromBox2d(b2Vec2 v) { return {v.x, v.y}; }
@@ -136,14 +137,13 @@ b2Body& Dynamics::TwinOf(const Body& body) const { return *std::ranges::find(mov
 void Dynamics::Prepare(Mover& mover) {
     Body& body = *mover.body;
     b2Body& twin = *mover.twin;
-    body.ApplyForces();
+    body.ApplyForce();
     twin.SetType(body.kinematic ? b2_kinematicBody : b2_dynamicBody);
     twin.SetFixedRotation(body.fixedAngle);
-    const b2MassData mass{body.mass, b2Vec2_zero, body.inertia};
+    const b2MassData mass{body.mass, b2Vec2_zero, kInertia};
     twin.SetMassData(&mass);
     twin.SetGravityScale(body.gravityScale);
     twin.SetLinearDamping(body.drag);
-    twin.SetAngularDamping(body.angularDrag);
     twin.SetLinearVelocity(ToBox2d(body.velocity));
     twin.SetAngularVelocity(body.angularVelocity * kRadiansPerDegree);
     Place(twin, body.Owner());

@@ -19,8 +19,6 @@ struct RayHit {
 class Physics : public Service<Physics> {
 public:
     static constexpr Vec2 kGravity{0, -9.81f};
-    /// Solid colliders that lie on each other are up to this far apart.
-    static constexpr float kRestingGap = 0.025f;
 
     /// Of several, the one whose middle is nearest; null for none.
     static Collider* OverlapPoint(Vec2 point, LayerMask layers = LayerMask::All());

@@ -57,7 +57,7 @@ Rect Shape::Bounds() const {
     return bounds;
 }
 
-bool Shape::Touches(const Shape& other, float gap) const {
+bool Shape::Touches(const Shape& other) const {
     if (Empty() || other.Empty()) return false;
     b2Vec2 ownCorners[kMostCorners], otherCorners[kMostCorners];
     b2DistanceInput input;
@@ -70,7 +70,7 @@ bool Shape::Touches(const Shape& other, float gap) const {
     b2SimplexCache cache{};
     b2DistanceOutput output;
     b2Distance(&output, &cache, &input);
-    return output.distance <= gap + kTiny;
+    return output.distance <= kTiny;
 }
 
 std::optional<float> Shape::RayDistance(Vec2 origin, Vec2 direction) const {

@@ -21,8 +21,7 @@ struct Shape {
     Shape Mapped(const Matrix& matrix) const;
     Rect Bounds() const;
 
-    /// Whether the two overlap or are at most `gap` apart.
-    bool Touches(const Shape& other, float gap = 0) const;
+    bool Touches(const Shape& other) const;
     /// How far a ray goes until it is inside. `direction` has length 1.
     std::optional<float> RayDistance(Vec2 origin, Vec2 direction) const;
 

@@ -37,7 +37,6 @@ public:
     void Stop();
     void Clear();
 
-    bool Emitting() const { return emitting; }
     /// The oldest first.
     std::span<Particle> Particles() { return particles; }
 

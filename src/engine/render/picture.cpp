@@ -20,13 +20,12 @@ struct Page {
 
 std::istream& operator>>(std::istream& stream, Vec2& vector) { return stream >> vector.x >> vector.y; }
 
+/// A read can outlast `main` when the window fails to open, so it must touch no static, not even the asset roots.
 std::map<std::string, std::future<Bitmap>> prefetchedPages;
-
-Bitmap ReadPixels(const std::string& path) { return ReadPng(Assets::Locate(path)); }
 
 Bitmap PagePixels(const std::string& path) {
     auto prefetched = prefetchedPages.extract(path);
-    return prefetched ? prefetched.mapped().get() : ReadPixels(path);
+    return prefetched ? prefetched.mapped().get() : ReadPng(Assets::Locate(path));
 }
 
 Page ReadPage(std::istream& line) {
@@ -98,7 +97,7 @@ Picture Picture::Cropped(const Rect& fractions) const {
 void PrefetchAtlas(std::string_view atlas) {
     for (const std::string& path : Assets::List("art", ".png"))
         if (path.starts_with(fmt::format("art/{}_", atlas)))
-            prefetchedPages[path] = std::async(std::launch::async, ReadPixels, path);
+            prefetchedPages[path] = std::async(std::launch::async, ReadPng, Assets::Locate(path));
 }
 
 void Read(const Attribute& source, Picture& picture) {

@@ -50,17 +50,14 @@ public:
     virtual void OnUpdate() {}
     /// After this frame's updates, calls, routines, tweens and animators.
     virtual void OnLateUpdate() {}
+    /// Also before the object is destroyed.
     virtual void OnDisable() {}
-    /// Only if `OnCreate` ran.
-    virtual void OnDestroy() {}
 
     /// A picture on the same object came into the camera's view, or left it.
     virtual void OnVisible() {}
     virtual void OnInvisible() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
-    /// Two solid colliders met.
-    virtual void OnCollision(Collider& /*other*/) {}
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnQuit() {}
 
@@ -80,7 +77,6 @@ protected:
 private:
     friend class Blueprint;
     friend class Object;
-    friend class Scenes;
     friend class Scheduler;
     friend struct StartedRoutine;
 

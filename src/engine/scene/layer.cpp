@@ -9,13 +9,20 @@ namespace {
 
 constexpr size_t kMostLayers = 32;
 
-const std::vector<Element>& Declarations() {
-    static const std::vector<Element> layers = [] {
+/// A fault here is fatal, or every object that has a layer would report it again.
+std::vector<Element> ReadDeclarations() {
+    try {
         Element file = LoadMarkup("data/layers.xml");
         if (file.children.size() > kMostLayers) file.Fail(fmt::format("there can be {} layers at most", kMostLayers));
         for (const Element& layer : file.children) layer.Allow({"name", "meets"});
         return std::move(file.children);
-    }();
+    } catch (const ContentError& error) {
+        throw FatalError(error.what());
+    }
+}
+
+const std::vector<Element>& Declarations() {
+    static const std::vector<Element> layers = ReadDeclarations();
     return layers;
 }
 

@@ -49,7 +49,7 @@ void Object::RefreshActive() {
 }
 
 void Object::SpreadActive(std::vector<Component*>& affected) {
-    const bool wanted = activeSelf && (!parent || parent->active);
+    const bool wanted = activeSelf && !dying && (!parent || parent->active);
     if (active == wanted) return;
     active = wanted;
     for (const auto& component : components) {

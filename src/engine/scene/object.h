@@ -167,6 +167,7 @@ private:
     mutable Matrix world;
     mutable bool worldIsStale = true;
     bool activeSelf = false, active = false;
+    bool dying = false;  // keeps a farewell callback from switching it on again
 };
 
 namespace detail {

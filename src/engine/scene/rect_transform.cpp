@@ -46,11 +46,6 @@ void RectTransform::SetAnchors(const Rect& fractions) {
     Refit();
 }
 
-void RectTransform::SetPivot(Vec2 fractions) {
-    pivot = fractions;
-    Refit();
-}
-
 void RectTransform::Place(const Element& attributes) {
     if (const Attribute* anchor = attributes.Find("anchor")) anchors = ReadAnchors(*anchor);
     const Attribute* ownPivot = attributes.Find("pivot");

@@ -30,7 +30,6 @@ public:
 
     /// Fractions of its own rectangle.
     Vec2 Pivot() const { return pivot; }
-    void SetPivot(Vec2 fractions);
 
     /// The pivot's offset from its anchor, which stays when the parent changes size.
     Vec2 AnchoredPosition() const { return Owner().LocalPosition() - anchorPoint; }

@@ -90,7 +90,11 @@ void Scenes::ActivateLoaded() {
     if (ready == loads.end()) return;
     const std::unique_ptr<SceneLoad> load = std::move(*ready);
     loads.erase(ready);
-    Guarded([&] { Add(load->name, load->reading->blueprint.get(), true); });
+    try {
+        Add(load->name, load->reading->blueprint.get(), true);
+    } catch (const ContentError& error) {
+        throw FatalError(error.what());  // to go on would leave the player waiting for the scene for ever
+    }
 }
 
 void Scenes::DeleteDoomed() {
@@ -100,9 +104,8 @@ void Scenes::DeleteDoomed() {
 }
 
 void Scenes::Delete(Object& object) {
+    object.dying = true;
     object.SetActive(false);
-    for (Component* component : object.ComponentsBelow(Include::Inactive))
-        if (component->created) component->Guard([&] { component->OnDestroy(); });
     Scheduler::Get().Sweep();
 
     if (object.parent)

@@ -36,6 +36,7 @@ public:
 
     /// Reads scenes/NAME.xml in the background. The scene joins the others at the start of the first frame in which
     /// it may activate, however long the reading takes, so that a replay does not depend on the machine's speed.
+    /// A scene that cannot be read is a `FatalError`.
     Ref<SceneLoad> Load(std::string name, bool mayActivate = true);
     /// Adds an expanded <scene> at once and gives its root. Unless it is activated, no creation step runs.
     Object& Add(std::string name, const Element& scene, bool activate = true);

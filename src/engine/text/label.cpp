@@ -97,8 +97,6 @@ struct Label::Cache {
         sprites = LoadSprites(richText);
         frame.reset();
     }
-
-    TextLayout LayOut(const TextFrame& into) const { return LayOutText(richText, source.fontSize * source.unit, into); }
 };
 
 void Read(const Attribute& source, TextKey& key) {
@@ -158,7 +156,7 @@ const Label::Cache& Label::Current() const {
                           .minScale = minScale,
                           .wrap = wrap};
     if (cache->frame != frame) {
-        cache->layout = cache->LayOut(frame);
+        cache->layout = LayOutText(cache->richText, cache->source.fontSize * cache->source.unit, frame);
         cache->frame = frame;
     }
     return *cache;
@@ -176,14 +174,6 @@ Rect Label::Bounds() const {
     const float em = fontSize * cache->source.unit * cache->layout.scale;
     const Vec2 ink = Vec2{outline, outline + kOverhang} * em;
     return {bounds.min - ink - Vec2{0, shadow * em}, bounds.max + ink};
-}
-
-Vec2 Label::PreferredSize(float width) const {
-    const Cache& current = Current();
-    TextFrame frame = *current.frame;
-    frame.area = Narrowed({{}, {width, 0}}, SideMargin());
-    frame.minScale = 1;
-    return current.LayOut(frame).bounds.Size() + Vec2{2 * SideMargin() * current.source.unit, 0};
 }
 
 Rect Label::Caret(int index) const {

@@ -47,8 +47,6 @@ public:
     Rect TextBounds() const;
     /// Around all that is drawn: bent, outlined and with its shadow.
     Rect Bounds() const override;
-    /// The rectangle that the text needs at its full size when wrapped to `width`, or not at all for 0.
-    Vec2 PreferredSize(float width = 0) const;
     /// Even shrunk as far as it may, it sticks out of its rectangle or has to split a word.
     bool Overflows() const;
 

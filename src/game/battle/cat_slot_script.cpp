@@ -67,7 +67,7 @@ void CatSlotScript::SetupWeapon(PlayerScript& player, const InventoryItem& itemD
     Weapon->SetWeaponStats(itemData, hullData);
     Weapon->TouchCollider = mCollider;
     Weapon->SetMultishot(1);
-    if (auto* generator = dynamic_cast<PigGeneratorGadget*>(Weapon.Get())) generator->SetPigSpawner(player.pigSpawner);
+    if (itemData.IsPigGenerator()) dynamic_cast<PigGeneratorGadget&>(*Weapon).SetPigSpawner(player.pigSpawner);
     Weapon->SetPlayer(player);
     player.autoAttackScript->AddItem(*Weapon);
     if (CapSlot) mCollider->SetEnabled(true);

@@ -56,7 +56,7 @@ void LeagueTableEntry::SetKind(bool ship, bool marked) {
 void LeagueTableEntry::ShowShip(const ShipSetupData& ship, int rank, bool defeated) {
     SetKind(true, defeated);
     dataIdx = rank;
-    nickname = NicknameText(ship.NickName, ship.Prestige);
+    nickname = ship.GetNicknameString();
     Strenth->SetText(StrengthText(static_cast<float>(ship.Strenth)));
     Renumber(rank + 1);
     if (defeated) PlaceAndNick->SetText("    " + nickname);

@@ -36,7 +36,7 @@ void VersusAnnouncementScreen::Side::Describe(engine::Type<Side>& type) {
 }
 
 void VersusAnnouncementScreen::Side::Present(const ShipSetupData& ship, int league, bool rare) const {
-    nick->SetText(NicknameText(ship.NickName, ship.Prestige));
+    nick->SetText(ship.GetNicknameString());
     lvl->SetText(std::to_string(league));
     strenth->SetText(IconTag(Icon::Strength) + StrengthText(static_cast<float>(ship.Strenth)));
     captain->SetActive(!rare);

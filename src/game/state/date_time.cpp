@@ -45,10 +45,6 @@ DateTime DateTime::FromDate(int year, int month, int day, Kind kind) {
     return DateTime(kUnixEpochTicks + date.time_since_epoch().count() * TimeSpan::kTicksPerDay, kind);
 }
 
-DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-    return DateTime(kUnixEpochTicks + seconds * TimeSpan::kTicksPerSecond, Kind::Utc);
-}
-
 DateTime DateTime::Now() { return UtcNow().ToLocal(); }
 
 DateTime DateTime::UtcNow() {

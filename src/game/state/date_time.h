@@ -21,7 +21,6 @@ public:
     constexpr explicit DateTime(std::int64_t ticks, Kind kind = Kind::Unspecified) : ticks(ticks), kind(kind) {}
     /// Midnight of that day; month and day count from 1.
     static DateTime FromDate(int year, int month, int day, Kind kind = Kind::Unspecified);
-    static DateTime FromUnixSeconds(std::int64_t seconds);
 
     /// The device's clock, in local time.
     static DateTime Now();

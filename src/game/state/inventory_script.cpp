@@ -1,6 +1,7 @@
 #include "game/state/inventory_script.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "game/state/json.h"
 #include "game/state/local_data.h"
@@ -60,9 +61,11 @@ void Sort(ItemsInventory& inventory) {
                              [](const auto& x, const auto& y) { return InventoryScript::CompareItems(x, y) < 0; });
 }
 
+bool IsSelected(const InventoryItem& hull) { return hull.hullData.selected; }
+
 /// After the ship's own hull was lost: another takes its place, and items leave the slots that it lacks.
 void ReplaceLostHull(std::vector<InventoryItem>& hulls, std::vector<InventoryItem>& cats) {
-    if (std::ranges::any_of(hulls, [](const InventoryItem& hull) { return hull.hullData.selected; })) return;
+    if (std::ranges::any_of(hulls, IsSelected)) return;
     if (hulls.empty()) hulls.push_back(InventoryScript::DropFirstHull());
     HullData& hull = hulls.front().hullData;
     hull.selected = true;
@@ -96,7 +99,12 @@ void InventoryScript::LoadInventory() {
 }
 
 void InventoryScript::MigrateInventory() {
+    std::vector<InventoryItem>& hulls = hullsInventory.itemsList;
+    const auto firstMigrated = std::ssize(hulls);
     MigrateList(kOldHullsKey, LoadRecord<HullInventory>(kOldHullsKey).hullsList, hullsInventory);
+    // The player sails on in the old ship, not in the starting hull that has just been dropped beside it.
+    if (std::any_of(hulls.begin() + firstMigrated, hulls.end(), IsSelected))
+        for (InventoryItem& hull : hulls | std::views::take(firstMigrated)) hull.hullData.selected = false;
     MigrateList(kOldCatsKey, LoadRecord<WeaponInventory>(kOldCatsKey).weaponList, catsInventory);
 }
 

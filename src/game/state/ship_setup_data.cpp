@@ -1,8 +1,7 @@
 #include "game/state/ship_setup_data.h"
 
-#include <fmt/core.h>
-
 #include "engine/core/math.h"
+#include "game/shell/ship_texts.h"
 #include "game/state/constants.h"
 #include "game/state/inventory_script.h"
 #include "game/state/json.h"
@@ -68,9 +67,7 @@ void ShipSetupData::Describe(JsonFields<ShipSetupData>& json) {
     json.Field("Prestige", &ShipSetupData::Prestige);
 }
 
-std::string ShipSetupData::GetNicknameString() const {
-    return Prestige > 0 ? fmt::format("{}<sprite=\"button_icons\" index=45>{}", NickName, Prestige) : NickName;
-}
+std::string ShipSetupData::GetNicknameString() const { return NicknameText(NickName, Prestige); }
 
 InventoryItem ShipSetupData::GetHull() const {
     InventoryItem hull;

@@ -20,7 +20,6 @@ struct TimeSpan {
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
     constexpr double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
-    constexpr double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
 
     /// Cut toward zero. Stops at a billion either way, so that the time since "never" is still safe to add to.
     constexpr int WholeSeconds() const {

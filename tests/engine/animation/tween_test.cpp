@@ -70,22 +70,21 @@ TEST_F(Tweening, YoyoComesBackAndCompleteJumpsToTheEnd) {
 TEST_F(Tweening, ALoopingSequenceRepeatsItsStepsAndSkipsNoneInALongFrame) {
     Tween sequence = Sequence(keeper)
                          .Append(TweenX(buoy, 4, 1).With(Ease::Linear).Then(keeper, Note('a')))
-                         .Join(TweenScale(buoy, 2, 0.5f).Then(keeper, Note('j')))
-                         .Interval(1)
-                         .Call(Note('c'))
+                         .Append(TweenScale(buoy, 2, 0.5f).Delay(0.5f).Then(keeper, Note('b')))
                          .Append(TweenX(buoy, 8, 1).With(Ease::Linear))
                          .Loop()
                          .RealTime();
     Play(2.5f);
     EXPECT_NEAR(X(), 6, 1e-3);
-    EXPECT_EQ(notes, "jac");
+    EXPECT_EQ(notes, "ab");
     theEngine.Step(3.75f);
     EXPECT_NEAR(X(), 1, 1e-3);
-    EXPECT_EQ(notes, "jacajc");
+    EXPECT_EQ(notes, "abab");
 
-    sequence.Call([&] { sequence.Kill(); }).Call(Note('x'));
+    sequence.Append(Sequence(keeper).Then(keeper, [&] { sequence.Kill(); }));
+    sequence.Append(Sequence(keeper).Then(keeper, Note('x')));
     Play(9);
-    EXPECT_EQ(notes, "jacajcjac");
+    EXPECT_EQ(notes, "ababab");
 }
 
 TEST_F(Tweening, ANewerTweenOfTheSameThingWins) {
@@ -104,7 +103,7 @@ TEST_F(Tweening, EndsWithItsOwnerAndSparesAListenerThatIsGone) {
     TweenX(wreck, 1, 0.1f).Then(keeper, Note('a'));
     TweenX(buoy, 1, 0.1f).Then(wreck, Note('b'));
     TweenX(raft, 1, 0.1f).Then(keeper, Note('c'));
-    Sequence(keeper).Append(TweenScale(wreck, 2, 0.1f)).Call(Note('d'));
+    Sequence(keeper).Append(TweenScale(wreck, 2, 0.1f)).Then(keeper, Note('d'));
     wreck.Destroy();
     KillTweens(raft);
     Play(0.2f);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/tween.h"
 #include "engine/core/event.h"
 #include "engine/engine_test.h"
 #include "engine/scene/action.h"
@@ -50,6 +51,7 @@ public:
     std::vector<Cargo> cargo;
     Action onSignal;
     bool notesUpdates = false;
+    std::function<void()> onDisable = [] {};
 
 private:
     void Note(const std::string& what) { diary += Owner().name + ":" + what + " "; }
@@ -58,7 +60,7 @@ private:
     void OnUpdate() override {
         if (notesUpdates) Note("update");
     }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDisable() override { onDisable(); }
 };
 ENGINE_COMPONENT(Witness);
 
@@ -100,8 +102,40 @@ TEST_F(Scene, DestructionWaitsForTheFrameAndEndsAllThatTheObjectOwned) {
     Play(1);
     bell.Raise();
     EXPECT_FALSE(witness);
-    EXPECT_EQ(TakeDiary(), "A:a A:destroy ");
+    EXPECT_EQ(TakeDiary(), "A:a ");
     EXPECT_THROW(witness->Ring(), std::logic_error);
+}
+
+TEST_F(Scene, AFarewellCanRescueAChildAndDoomAnotherButNotReviveItsObject) {
+    AddScene("<Witness name='A'><Witness name='Child'/></Witness><Witness name='B'/>");
+    const Ref<Witness> a = &WitnessOf("A"), b = &WitnessOf("B"), child = &WitnessOf("Child");
+    a->notesUpdates = b->notesUpdates = child->notesUpdates = true;
+    a->onDisable = [&] {
+        child->Owner().SetParent(nullptr);
+        b->Owner().Destroy();
+        a->Owner().SetActive(true);
+        EXPECT_FALSE(a->Running()) << "the scheduler would be left with a dead component";
+    };
+    a->Owner().Destroy();
+    a->Owner().Destroy();
+    Step();
+    EXPECT_FALSE(a || b);
+
+    TakeDiary();
+    Step();
+    EXPECT_EQ(TakeDiary(), "Child:update ");
+}
+
+TEST_F(Scene, AFrameRunsItsStagesInOrder) {
+    Witness& witness = StartedWitness();
+    witness.notesUpdates = true;
+    TweenProgress(witness, 0.1f, nullptr).Then(witness, [&] { witness.Count(1); });
+    witness.Start(witness.Row());
+    witness.Call("Ring", 0.1f);
+    witness.onDisable = [&] { witness.Count(2); };
+    witness.Owner().Destroy();
+    theEngine.Step(0.1f);
+    EXPECT_EQ(TakeDiary(), "A:a A:update A:ring A:b A:1 A:2 ");
 }
 
 TEST_F(Scene, DelayedCallsFollowTheirClockAndOutlastDeactivation) {
@@ -203,6 +237,11 @@ TEST_F(Scene, LoadsWaitForActivationAndTheOlderTwinIsUnloaded) {
     EXPECT_FALSE(oldPalm);
     EXPECT_TRUE(gull);
     EXPECT_EQ(scenes.ObjectCount(), 3);
+}
+
+TEST_F(Scene, OneThatCannotBeReadEndsTheGame) {
+    Scenes::Get().Load("Nowhere");
+    EXPECT_THROW(Step(), FatalError);
 }
 
 TEST_F(Scene, TemplatesInheritTakeParametersAndLinkToTheNearestName) {

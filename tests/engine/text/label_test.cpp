@@ -40,16 +40,6 @@ TEST_F(LabelTest, FollowsItsFieldsAndItsRectangle) {
     EXPECT_TRUE(label.Overflows());
 }
 
-TEST_F(LabelTest, FitsARectangleOfItsPreferredSizeWithoutShrinking) {
-    Label& label = AddLabel("text='The pigs made off with the fish' size='10 10' fontSize='40'");
-    for (float width : {0.f, 300.f}) {
-        const Vec2 size = label.PreferredSize(width);
-        label.Owner().Frame()->SetSize(size);
-        EXPECT_FLOAT_EQ(label.TextBounds().Size().y, size.y) << width;
-        EXPECT_EQ(size.y > 40, width > 0) << width;
-    }
-}
-
 TEST_F(LabelTest, FindsTheCaretUnderAPoint) {
     Label& label =
         AddLabel("text='猫猫猫猫猫' size='30 100' pivot='top left' align='top left' fontSize='10' outline='0'");

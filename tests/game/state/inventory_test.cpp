@@ -84,7 +84,8 @@ TEST_F(InventoryTest, ADamagedListStillLeavesAHull) {
 
 TEST_F(InventoryTest, OldListsAreMigratedOnce) {
     Store().SetText("hulls_inventory", R"({"hullsList":[{"name":"metal_boat","currentTier":6,"hpFromNominal":1.1,
-        "activeSlots":[true,true,false,true],"fuzePointsN":2000,"rarityBonus":-1,"rarityCatTypeBonus":-1}]})");
+        "activeSlots":[true,true,false,true],"fuzePointsN":2000,"rarityBonus":-1,"rarityCatTypeBonus":-1,
+        "selected":true}]})");
     Store().SetText("weapon_inventory", R"({"weaponList":[{"name":"golden_sniper","currentTier":2,"installedSlotIdx":1,
         "hpFromNominal":0.5,"dmgFromNominal":1.1,"extraDmgFromNominal":0.9,"realodFromNominal":1.2,
         "critChanceFromNominal":0.8,"fuzePointsN":9999,"rarityBonus":1.1,"rarityHullTypeBonus":2}]})");
@@ -96,6 +97,7 @@ TEST_F(InventoryTest, OldListsAreMigratedOnce) {
     EXPECT_THAT((std::array{boat.GetId(), boat.tier, boat.lvl, boat.fuzePoints, boat.rarityType}),
                 ElementsAre(1, 9, 1, 1990, 999));
     EXPECT_FLOAT_EQ(boat.hpFromNominal, 0.9f);
+    for (const InventoryItem& hull : hulls) EXPECT_EQ(hull.hullData.selected, hull == boat);
     EXPECT_THAT(cats, ElementsAre(InventoryItem{12, 0, 1.2f, false, 9999, 1.1f, 2, {}, {1001, 1, 1.1f, 0.9f, 0.8f}}));
     EXPECT_FALSE(Store().Has("hulls_inventory"));
 }

@@ -38,7 +38,7 @@ TEST(SavedGameOnDisk, FollowsEachFrameAndEachLossOfFocus) {
         pilot.Step();
         std::filesystem::copy(folder / "live", folder / "stepped");
         LocalData::Mana = 2;
-        pilot.SetFocus(false);
+        pilot.Skip(1);  // leaves and comes back without a frame between
         std::filesystem::copy(folder / "live", folder / "away");
     }
     for (auto [copy, mana] : {std::pair{"mid-frame", 0}, {"stepped", 1}, {"away", 2}})
