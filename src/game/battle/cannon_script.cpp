@@ -42,11 +42,11 @@ void CannonScript::LaunchAt(Body& shot, float place, Vec2 targetPos, float time)
 }
 
 void CannonScript::EndShootTutorialIfActive() {
-    constexpr int kCaptainShotTutorial = 0, kShotReminder = 4000;
-    const int tutorial = SpecialEffectsHelper::currentTutorial;
-    if (tutorial != kCaptainShotTutorial && tutorial != kShotReminder) return;
+    constexpr int kShotReminder = 4000;
+    const bool firstLesson = SpecialEffectsHelper::currentTutorial == SpecialEffectsHelper::kCaptainShotTutorial;
+    if (!firstLesson && SpecialEffectsHelper::currentTutorial != kShotReminder) return;
 
-    if (tutorial == kCaptainShotTutorial && LocalData::CapShotTutorCompletEventSent.RaiseOnce()) {
+    if (firstLesson && LocalData::CapShotTutorCompletEventSent.RaiseOnce()) {
         AnalyticsEventsHandler::DesignEventGA("Progress:Cap_Shoot_Tutor:CapShootTutorComplete");
         AnalyticsEventsHandler::DesignEvent("Tutorials", "CapShoot", "CapShootComplete", true, true);
     }

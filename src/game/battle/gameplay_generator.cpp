@@ -1,5 +1,7 @@
 #include "game/battle/gameplay_generator.h"
 
+#include "engine/core/host.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/battle/player_script.h"
 #include "game/modes/level_complete_menu.h"
@@ -79,12 +81,33 @@ void GameplayGenerator::OnCreate() {
 }
 
 void GameplayGenerator::OnStart() {
+    aspect = engine::Screen::Aspect();
     origScreenWidthInPoints = screenWidthInPoints = CameraFollow::ViewWidth(cameraScript->StartCameraSize());
     leagueFightCameraWidthInPoints = CameraFollow::ViewWidth(cameraScript->LeagueFightCameraSize());
     scenery->Build();
     SpawnLevelPatterns();
     cameraScript->Setup();
     SpawnPlayer();
+}
+
+void GameplayGenerator::OnUpdate() {
+    if (engine::Screen::Aspect() != aspect && Player && !Player->Dead && !lvlDespawned) FollowResizedView();
+}
+
+/// Each side keeps its distance from its own edge of the view, or a narrower window would hide it.
+void GameplayGenerator::FollowResizedView() {
+    const float stretch = engine::Screen::Aspect() / aspect;
+    aspect = engine::Screen::Aspect();
+    for (float* width : {&screenWidthInPoints, &origScreenWidthInPoints, &leagueFightCameraWidthInPoints})
+        *width *= stretch;
+    cameraScript->SetColliderAndTriggersPositions();
+
+    const float halfWidth = CameraFollow::ViewWidth(cameraScript->mCamera->halfHeight) / 2;
+    const engine::Vec2 outward{halfWidth - halfWidth / stretch, 0};
+    Player->Owner().Translate(-outward);
+    if (opponentPlayer) opponentPlayer->Owner().Translate(outward);
+    if (CurrentPatternScript) CurrentPatternScript->Owner().Translate(outward);
+    if (CurrentBoss) CurrentBoss->Owner().Translate(outward);
 }
 
 float GameplayGenerator::CameraX() const { return cameraScript->Owner().Position().x; }

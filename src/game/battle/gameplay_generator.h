@@ -64,6 +64,8 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
+    void FollowResizedView();
 
     bool SpawnOwnShip();
     void OnPlayerBecomeVisible();
@@ -89,6 +91,7 @@ private:
 
     // Widths of the view in world units: now, at the start, and zoomed out for a duel.
     float screenWidthInPoints = 0, origScreenWidthInPoints = 0, leagueFightCameraWidthInPoints = 0;
+    float aspect = 0;          // of the screen that those widths are for
     float cameraOrigXPos = 0;  // when the player's ship last came in
     bool cameraZoomed = false;
     bool lvlDespawned = false;

@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-constexpr int kCaptainShotTutorial = 0;
+constexpr int kCaptainShotTutorial = SpecialEffectsHelper::kCaptainShotTutorial;
 constexpr int kAirBoss = 1, kRammerBoss = 2;
 
 // Seconds

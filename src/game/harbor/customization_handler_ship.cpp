@@ -34,6 +34,7 @@ ShipSetupData ShipFromInventory() {
     ship.NickName = LocalData::Nickname->empty() ? engine::Localize("you") : LocalData::Nickname.Get();
     ship.Lvl = LocalData::AvatarLvl;
     ship.Prestige = LocalData::Prestige;
+    ship.Sub = true;
     ship.SetHull(StripItem(ShipHullIdx()));
     const auto indexes = InstalledIndexes();
     for (int slot = 0; slot < kShipSlotCount; ++slot)

@@ -67,7 +67,7 @@ public:
     game::EscHandler* EscHandler() const { return escHandler; }
     GameHUDScript* GameHud() const { return gameHud; }
 
-    static constexpr int kNoTutorial = -1;
+    static constexpr int kNoTutorial = -1, kCaptainShotTutorial = 0;
 
     inline static engine::Ref<CameraShake> CameraShaker;
     inline static engine::Ref<GameplayGenerator> generator;

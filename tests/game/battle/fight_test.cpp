@@ -1,3 +1,5 @@
+#include "engine/core/host.h"
+#include "engine/render/camera.h"
 #include "game/battle/battle_test.h"
 #include "game/battle/player_auto_attack_script.h"
 #include "game/online/backend_communication_handler.h"
@@ -53,6 +55,22 @@ TEST_F(FightTest, TheSecondLessonWaitsForTheCaptainToReload) {
 }
 
 TEST_F(FightTest, AHuntIsWonByHand) { Play("ship boat 1\nfight hunt\nshoot pigs\nuntil menu win 3"); }
+
+TEST_F(FightTest, BothSidesStayInViewWhenTheWindowNarrows) {
+    LocalData::QuickFightPatterns = Names{"royal_physician", "crow_wheel"};
+    Play("ship boat 8 sniper harpoon\nfight hunt");
+    for (const engine::Vec2 size : {engine::Vec2{1600, 720}, {1024, 768}}) {
+        pilot.Wait(6);
+        engine::Screen::Resize(size);
+    }
+    pilot.Wait(2);
+    const engine::Rect view = engine::Camera::Main()->View();
+    EXPECT_NEAR(Ship().Owner().Position().x - view.min.x, 2.95f, 0.01f);
+    for (const EnemyScript* pig : PigPatternScript::enemies) EXPECT_LT(pig->Owner().Position().x, view.max.x);
+
+    Ship().ToggleAutoAttack();
+    Play("until menu win 60");
+}
 
 TEST_F(FightTest, AHuntOfUnknownPatternsEnds) {
     LocalData::QuickFightPatterns = Names{"a_pattern_long_gone"};
