@@ -40,7 +40,6 @@ public:
     void AddSpeed(float amount);
     float GetCurrentSpeed() const;
 
-    engine::Object& GetBodyTransform() const { return Owner(); }
     bool IsBomberEnemy() const { return BombWeapon() != nullptr; }
 
     /// Null for a boss's bomber.

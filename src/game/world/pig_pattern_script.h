@@ -27,8 +27,6 @@ public:
     void StopXMovement() override;
     bool ShouldStopWhenAppear() const override { return StopWhenAppear; }
 
-    static const PigList& GetAliveEnemies() { return enemies; }
-
     /// The pigs of the pattern that started last. A dead one stays until its death has played out.
     inline static PigList enemies;
     inline static bool IsInBossFight = false;
