@@ -16,12 +16,10 @@ void Read(const Attribute& source, Canvas::Space& space) {
 void Canvas::Describe(Type<Canvas>& type) {
     type.Extends<SortingGroup>();
     type.Field("space", &Canvas::space);
-    type.Field("match", &Canvas::match);
 }
 
 float Canvas::ScaleFactor() const {
-    const float byWidth = Screen::size.x / kReferenceSize.x, byHeight = Screen::size.y / kReferenceSize.y;
-    return match ? std::pow(byWidth, 1 - *match) * std::pow(byHeight, *match) : std::min(byWidth, byHeight);
+    return std::min(Screen::size.x / kReferenceSize.x, Screen::size.y / kReferenceSize.y);
 }
 
 void Canvas::Fit() {

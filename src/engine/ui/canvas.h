@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/sorting_group.h"
 
 namespace engine {
@@ -15,6 +13,7 @@ public:
         World,   // stays where, and as large as, its object says
     };
 
+    /// Always fits on the screen: a squarish screen keeps its width, a wide one its height.
     static constexpr Vec2 kReferenceSize{2560, 1440};
 
     static void Describe(Type<Canvas>& type);
@@ -22,12 +21,10 @@ public:
     bool OnScreen() const override { return space == Space::Screen; }
     /// Pixels for each unit of a canvas that covers the screen.
     float ScaleFactor() const;
-    /// Follows the screen and the camera. Done every frame; call it to see a new `match` at once.
+    /// Follows the screen and the camera. Done every frame.
     void Fit();
 
     Space space = Space::Screen;
-    /// 0 keeps the reference width, 1 the reference height. Without it, the whole reference size always fits.
-    std::optional<float> match;
 
 private:
     void OnFilled() override { Fit(); }

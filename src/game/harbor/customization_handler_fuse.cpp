@@ -89,6 +89,8 @@ engine::Routine CustomizationHandler::ShowFuseSequence(InventoryItem before, int
     if (WithFusePoints(before, points).lvl > before.lvl) {
         co_await engine::RealSeconds(kLvlUpDelay);
         ShowItemLvlUp();
+    } else {
+        Singletons::Get<SfxManager>()->PlayBreedSound();
     }
     inFuseProcess = false;
     if (InItemTutorial()) ShowDialogAfterFuseTutor();

@@ -63,7 +63,7 @@ std::optional<LoadedPlayers> LoadedPlayers::FromAnswer(std::string_view answer) 
 
 void LoadedPlayers::FillWithBots(int league) {
     const int opponents = Constants::PlacesInLeague(league) - 1;
-    if (std::ssize(players) >= opponents) return;
+    if (std::ssize(players) >= opponents) return players.resize(opponents);
     while (std::ssize(players) < opponents) players.push_back(GeneratePlayer(league));
     SortPlayers();
 }

@@ -15,7 +15,8 @@ struct LoadedPlayers {
     /// Reads a decrypted league answer; nothing unless it is a list. A ship that the game could not field is left out.
     static std::optional<LoadedPlayers> FromAnswer(std::string_view answer);
 
-    /// Fills the league's empty places with bots. A table that was full keeps the backend's order.
+    /// Fills the league's empty places with bots. A table that was full keeps the backend's order, and loses any
+    /// ships that the league has no place for.
     void FillWithBots(int league);
     /// Strongest first; equals keep their order.
     void SortPlayers();

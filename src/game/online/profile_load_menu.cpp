@@ -66,7 +66,7 @@ void ProfileLoadMenu::TakeUpRestoredSave() {
     SetView(View::None);
     EscHandlerMainMenu& menus = *MainMenu();
     menus.MapSceneMngr->SetUpScene();
-    if (menus.customizationHandler) menus.customizationHandler->UpdateShip(true);
+    menus.customizationHandler->UpdateShip(true);
     menus.topPanel->RefreshAll();
     menus.BackByStack();
 }

@@ -11,6 +11,7 @@
 #include "game/shell/loading_transition.h"
 #include "game/shell/tutorial_blackout.h"
 #include "game/shell/ui_top_panel.h"
+#include "game/shop/not_enough_currency_menu.h"
 #include "game/state/local_data.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void EscHandler::Describe(engine::Type<EscHandler>& type) {
     type.Field("lvlComplete", &EscHandler::lvlComplete);
     type.Field("failedMenu", &EscHandler::failedMenu);
     type.Field("dropMenu", &EscHandler::dropMenu);
+    type.Field("NotEnoughCurrency", &EscHandler::NotEnoughCurrency);
     type.Field("inputNickMenu", &EscHandler::inputNickMenu);
     type.Field("TutorBlackout", &EscHandler::TutorBlackout);
     type.Field("dialogsMenu", &EscHandler::dialogsMenu);

@@ -26,7 +26,6 @@
 #include "game/rewards/open_lootbox_menu_script.h"
 #include "game/shell/ui_top_panel.h"
 #include "game/shop/get_item_for_ad_menu.h"
-#include "game/shop/not_enough_currency_menu.h"
 #include "game/shop/shop_dialog.h"
 #include "game/shop/starter_pack_menu_script.h"
 
@@ -86,7 +85,6 @@ void EscHandlerMainMenu::Describe(engine::Type<EscHandlerMainMenu>& type) {
     type.Field("ShipyardUI", &Registry::ShipyardUI);
     type.Field("ItemDescription", &Registry::ItemDescription);
     type.Field("SelectSkinMenu", &Registry::SelectSkinMenu);
-    type.Field("NotEnoughCurrency", &Registry::NotEnoughCurrency);
     type.Field("IssueMassagesMenu", &Registry::IssueMassagesMenu);
     type.Field("RestoreCloudSaveMenu", &Registry::RestoreCloudSaveMenu);
     type.Field("GDPR", &Registry::GDPR);

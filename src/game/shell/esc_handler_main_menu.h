@@ -22,7 +22,6 @@ class LootboxInfoMenu;
 class MapSceneManager;
 class MapUIScript;
 class NoPlaceForLootboxesMenu;
-class NotEnoughCurrencyMenu;
 class OpenLootboxMenuScript;
 class PrestigeConfirmMenu;
 class ProfileLoadMenu;
@@ -88,7 +87,6 @@ public:
     engine::Ref<FortuneWheelMenu> FortuneWheel;
 
     engine::Ref<ShopDialog> ShopMenu;
-    engine::Ref<NotEnoughCurrencyMenu> NotEnoughCurrency;
     engine::Ref<StarterPackMenuScript> StarterPack;
     engine::Ref<GetItemForAdMenu> GetItemForAd;
 

@@ -168,11 +168,7 @@ void UiTopPanel::ShowHarborPromoButtons() {
 void UiTopPanel::ToggleMusicSfxMode() {
     LocalData::SfxMusicMode = (LocalData::SfxMusicMode + 1) % SoundMode::kCount;
     ShowToggles();
-    if (MusicControllerScript* music = MusicControllerScript::instance) {
-        const bool mute = LocalData::SfxMusicMode != SoundMode::kAll;
-        music->MuteMenuMusic(mute);
-        music->MuteLevelMusic(mute);
-    }
+    MusicControllerScript::instance->MuteMusicIfDisabled();
     Singletons::Get<SfxManager>()->HandelAudioSettings();
 }
 

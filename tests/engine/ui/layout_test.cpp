@@ -14,18 +14,15 @@ TEST_F(LayoutTest, TheCanvasFollowsTheWindow) {
     AddCanvas(R"(<object name="Corner" size="200 100" anchor="top right"/>)");
     const struct {
         Vec2 screen;
-        std::optional<float> match;
         Vec2 canvas;
         float scale;
-    } cases[] = {{{1280, 720}, {}, {2560, 1440}, 0.5f},
-                 {{1024, 768}, {}, {2560, 1920}, 0.4f},
-                 {{2400, 1080}, {}, {3200, 1440}, 0.75f},
-                 {{960, 720}, 1, {1920, 1440}, 0.5f},
-                 {{1600, 720}, 0, {2560, 1152}, 0.625f}};
-    for (const auto& [screen, match, canvas, scale] : cases) {
+    } cases[] = {{{1280, 720}, {2560, 1440}, 0.5f},
+                 {{1280, 800}, {2560, 1600}, 0.5f},
+                 {{1024, 768}, {2560, 1920}, 0.4f},
+                 {{2400, 1080}, {3200, 1440}, 0.75f}};
+    for (const auto& [screen, canvas, scale] : cases) {
         SCOPED_TRACE(screen.x);
         Screen::Resize(screen);
-        Named("Canvas").Get<Canvas>()->match = match;
         Step();
         EXPECT_LT(Distance(Named("Canvas").Frame()->Size(), canvas), 0.01f);
         EXPECT_LT(Distance(Named("Corner").Position(), screen), 0.01f);

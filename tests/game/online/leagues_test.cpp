@@ -61,8 +61,8 @@ TEST_F(Leagues, AShortTableIsFilledWithBotsAndSortedWithEqualsInOrder) {
     EXPECT_EQ(FromJson<LoadedPlayers>(LocalData::CurrentLeaguePlayers.Get())->players, table);
 }
 
-TEST_F(Leagues, AFullTableKeepsTheBackendsOrder) {
-    Offer({Rival("a", 1), Rival("b", 6), Rival("c", 2), Rival("d", 5), Rival("¿e?", 3), Rival("f", 4)});
+TEST_F(Leagues, AFullTableKeepsTheBackendsOrderAndTheLeaguesSize) {
+    Offer({Rival("a", 1), Rival("b", 6), Rival("c", 2), Rival("d", 5), Rival("¿e?", 3), Rival("f", 4), Rival("g", 7)});
     EXPECT_THAT(Rivals(LoadOwnTable()), ElementsAre("a", "b", "c", "d", "¿e?", "f"));
 }
 

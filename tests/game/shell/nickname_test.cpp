@@ -1,10 +1,12 @@
 #include "game/shell/nickname.h"
 
+#include "engine/core/strings.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
-#include "game/game_test.h"
-#include "game/state/local_data.h"
+#include "game/online/online_test.h"
+#include "pilot/screen.h"
+#include "platform/files/files.h"
 
 namespace game {
 namespace {
@@ -31,15 +33,24 @@ TEST(Nickname, IsTidiedAndChecked) {
     }
 }
 
-class NicknameForm : public GameTest {
+class NicknameForm : protected WithDataFolder, public GameTest {
 protected:
-    NicknameForm() {
+    NicknameForm() : GameTest({.dataFolder = dataFolder}) {
         Play("include veteran\nfight league\nwait 1");
         LocalData::Nickname = "";
         Play("open menu nickname\nuntil menu nickname");
     }
 
     static const std::string& TextOf(std::string_view label) { return Named(label).Get<engine::Label>()->Markup(); }
+
+    /// How many records the analytics services have taken of a step of the form.
+    size_t Reports(const std::string& step) const {
+        const std::string records = platform::ReadFile(dataFolder / "analytics.jsonl").value();
+        return std::ranges::count_if(engine::Split(records, '\n'), [&](std::string_view record) {
+            return record.find("\"Progress:Nick_Input:" + step + '"') != record.npos ||
+                   record.find(R"({"NickInput":")" + step + "\"}") != record.npos;
+        });
+    }
 };
 
 TEST_F(NicknameForm, RefusesABadNameAndLetsThePlayerTypeOn) {
@@ -56,6 +67,7 @@ TEST_F(NicknameForm, RefusesABadNameAndLetsThePlayerTypeOn) {
     EXPECT_EQ(TextOf("NicknameError"), engine::Localize("error_wrong_characters"));
     EXPECT_EQ(LocalData::Nickname.Get(), "");
     Play("back\nwait 0.4\nback\nexpect menu nickname on");
+    EXPECT_EQ(Reports("NickInputComplete"), 0u);
 }
 
 TEST_F(NicknameForm, SavesTheNameShowsItLiterallyAndLeadsToTheWinScreen) {
@@ -63,6 +75,36 @@ TEST_F(NicknameForm, SavesTheNameShowsItLiterallyAndLeadsToTheWinScreen) {
     pilot.Send({.kind = engine::InputEvent::Kind::Key, .key = engine::Key::Enter});
     Play("expect saved nickname <#f00>Old_Tom\nexpect saved nick_inpt_shown true\nuntil menu win 1");
     EXPECT_EQ(engine::PlainText(TextOf("BarNickname")), "<#f00>Old_Tom");
+}
+
+TEST_F(NicknameForm, ReportsItsFirstShowingOnlyButEveryNameToFourServices) {
+    Play("type Tom\ntap ConfirmNickname\nuntil menu win");
+    Play("open menu nickname\nuntil menu nickname\ntap ConfirmNickname");
+    EXPECT_EQ(Reports("NickInputStart"), 4u);
+    EXPECT_EQ(Reports("NickInputComplete"), 8u);
+}
+
+class NicknamesLikeTags : public GameTest {
+protected:
+    static constexpr const char *kOurs = "<#f00>Tom</b>", *kTheirs = "<size=900%><lt>Kit";
+
+    static void ExpectBothAreReadOn(const char* screen) {
+        for (const char* name : {kOurs, kTheirs})
+            EXPECT_THAT(pilot::DescribeScreen(), testing::HasSubstr(name)) << screen;
+    }
+};
+
+TEST_F(NicknamesLikeTags, AreShownLiterallyFromTheLeagueTableToTheWinScreen) {
+    Play(fmt::format("include veteran\nset nickname text {}\nuntil menu harbor\nwait 2", kOurs));
+    for (ShipSetupData& rival : BackendCommunicationHandler::instance->LeagueHighscorePlayers())
+        rival.NickName = kTheirs;
+
+    Play("tap League\nuntil menu map\nwait 0.5\ntap League1\nuntil menu league_table\nwait 2");
+    ExpectBothAreReadOn("league table");
+    Play("tap TableFight\nuntil menu versus\nwait 1");
+    ExpectBothAreReadOn("versus");
+    Play("win\ntake rewards\nlose\nuntil menu win\nwait 3");
+    ExpectBothAreReadOn("win");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/shell/scene_order_handler.h"
 #include "game/shell/ship_texts.h"
 #include "game/state/local_data.h"
+#include "support/heap.h"
 
 namespace game {
 namespace {
@@ -55,15 +56,20 @@ TEST_F(SceneFlow, ASlowFrameCannotLoseTheActivation) {
 }
 
 TEST_F(SceneFlow, AHundredRoundTripsLeaveNothingBehind) {
+    constexpr int kTripsToFillCaches = 10;
+    constexpr size_t kHeapSlack = 128 << 10;  // bytes, for the free blocks that the allocator keeps at hand
     Play("include veteran\nset fight_mode int 2\nuntil menu harbor");
     int objects = 0;
+    size_t heap = 0;
     for (int trip = 0; trip < 100; ++trip) {
         ASSERT_NO_FATAL_FAILURE(SwitchTo(kGameplayScene, trip % 8));
         ASSERT_NO_FATAL_FAILURE(SwitchTo(kGameplayScene));
         ASSERT_NO_FATAL_FAILURE(SwitchTo(kMapScene));
         if (trip == 0) objects = Scenes::Get().ObjectCount();
         ASSERT_EQ(Scenes::Get().ObjectCount(), objects) << "after trip " << trip;
+        if (trip == kTripsToFillCaches) heap = HeapBytesInUse();
     }
+    EXPECT_LT(HeapBytesInUse(), heap + kHeapSlack);
 }
 
 class UkrainianDevice : public GameTest {
