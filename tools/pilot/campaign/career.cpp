@@ -81,8 +81,10 @@ bool Career::ClaimMissions() {
 }
 
 bool Career::ClaimPension() {
+    constexpr float kScrolling = 2;  // seconds until the shop has brought the card into view
     if (!TapIfOffered(pilot, "PensionChest")) return false;
-    if (Settle(pilot) == "shop") TapIfOffered(pilot, "ClaimPension");
+    pilot.Wait(kScrolling);
+    TapIfOffered(pilot, "ClaimPension");
     return true;
 }
 

@@ -24,7 +24,11 @@ constexpr float kRest = 1.2f;        // longer than any pause between the steps 
 constexpr float kLongestStay = 300;  // on one screen; a fight is the longest
 constexpr float kLongestWay = 3600;  // the whole chain of tutorials fits
 
-void PressBack(Pilot& pilot) { pilot.Send({.kind = Kind::Key, .key = engine::Key::Back}); }
+/// The back key does nothing until the harbor has been reached.
+void Dismiss(Pilot& pilot) {
+    if (!TapIfOffered(pilot, "Close")) pilot.Send({.kind = Kind::Key, .key = engine::Key::Back});
+}
+
 void TapAnywhere(Pilot& pilot) { pilot.Tap(engine::Screen::size / 2); }
 
 void GiveNickname(Pilot& pilot) {
@@ -67,13 +71,14 @@ constexpr std::string_view kHand = "hand";
 constexpr Prompt kPrompts[] = {
     {"loading"},
     {"ad"},
+    {"store", "CancelPurchase"},
     {"exit", "Stay"},
     {"no_internet", "Understood"},
     {"connection", "RetryConnection"},
     {"restore", "RestoreSave"},
     {"consent", "GiveConsent"},
-    {"rate", {}, PressBack},
-    {"feedback", {}, PressBack},
+    {"rate", {}, Dismiss},
+    {"feedback", {}, Dismiss},
     {"nickname", {}, GiveNickname},
     {"dialog", {}, TapAnywhere},
     {"pause", "Resume"},
@@ -82,10 +87,10 @@ constexpr Prompt kPrompts[] = {
     {kHand, {}, FollowHand},
     {"tutorial", {}, AcknowledgeTip},
     {"league_end", "SailOn"},
-    {"extra_item", {}, PressBack},
-    {"starter_pack", {}, PressBack},
-    {"not_enough_currency", {}, PressBack},
-    {"item_description", {}, PressBack},
+    {"extra_item", {}, Dismiss},
+    {"starter_pack", {}, Dismiss},
+    {"not_enough_currency", {}, Dismiss},
+    {"item_description", {}, Dismiss},
     {"win", "WinExit"},
     {"loss", {}, LeaveLoss},
     {"versus", {}, FightOn},
@@ -156,7 +161,7 @@ void ReturnToHarbor(Pilot& pilot) {
     if (!pilot.Started()) pilot.Start();
     for (int steps = 0; Settle(pilot) != "harbor"; ++steps) {
         if (steps == kMostBackSteps) throw std::runtime_error("the back key leads nowhere: " + DescribeScreen());
-        PressBack(pilot);
+        Dismiss(pilot);
     }
 }
 

@@ -39,12 +39,24 @@ unsigned Merit(int idx) {
     return ship.CalculateStrength();
 }
 
-/// As many cats and gadgets as a hull can have slots, the best first.
+/// As many as a hull can have slots, in the order in which they are wanted. A gadget does no harm by itself, so it
+/// comes after two cats, and one is enough.
 std::vector<int> BestCrew() {
-    std::vector<int> crew;
-    for (int idx = HullCount(); idx < StripItemCount(); ++idx) crew.push_back(idx);
-    std::ranges::stable_sort(crew, std::greater{}, [](int idx) { return std::pair(Merit(idx), StripItem(idx).tier); });
-    crew.resize(std::min<size_t>(crew.size(), kShipSlotCount));
+    constexpr int kCatsBeforeAGadget = 2;
+    std::vector<int> candidates, crew;
+    for (int idx = HullCount(); idx < StripItemCount(); ++idx) candidates.push_back(idx);
+    std::ranges::stable_sort(candidates, std::greater{}, Merit);
+
+    const auto isGadget = [](int idx) { return StripItem(idx).IsGadget(); };
+    const auto wanted = [&](int idx) {
+        return !isGadget(idx) || (std::ssize(crew) >= kCatsBeforeAGadget && std::ranges::none_of(crew, isGadget));
+    };
+    while (std::ssize(crew) < kShipSlotCount) {
+        const auto next = std::ranges::find_if(candidates, wanted);
+        if (next == candidates.end()) break;
+        crew.push_back(*next);
+        candidates.erase(next);
+    }
     return crew;
 }
 
