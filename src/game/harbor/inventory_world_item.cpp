@@ -34,6 +34,7 @@ void InventoryWorldItem::Init(const InventoryItem& item) {
     for (size_t i = 0; i < slots.size(); ++i) slots[i]->SetActive(item.hullData.activeSlots.at(i));
     if (shieldStuff) shieldStuff->SetActive(item.hullData.shield);
     for (RareItemDetailScript* detail : rareDetails) detail->SetSprite(item.IsRare());
+    targets.clear();
     SetCorrectDrag(false);
     Owner().Get<engine::Animator>()->SetTrigger("lifted");
 }
@@ -52,6 +53,7 @@ bool InventoryWorldItem::Drop() {
 void InventoryWorldItem::DespawnWithDelay() {
     constexpr engine::Vec2 kOutOfReach{0, -1000};
     constexpr float kDelay = 0.1f;
+    targets.clear();
     SetCorrectDrag(false);
     Owner().SetPosition(kOutOfReach);
     Call("DespawnSelf", kDelay, engine::Clock::Real);
@@ -60,13 +62,17 @@ void InventoryWorldItem::DespawnWithDelay() {
 void InventoryWorldItem::DespawnSelf() { PoolsManager::Despawn(Owner()); }
 
 void InventoryWorldItem::CollideWithSlot(int slotIdx) {
+    std::erase(targets, slotIdx);
+    targets.push_back(slotIdx);
     SetCorrectDrag(true);
     draggedSlotIdx = slotIdx;
     if (slotIdx >= 0) harbor->HoverOverShipSlot(slotIdx);
 }
 
 void InventoryWorldItem::LeftSlot(int idx) {
+    std::erase(targets, idx);
     if (idx != draggedSlotIdx) return;
+    if (!targets.empty()) return CollideWithSlot(targets.back());
     SetCorrectDrag(false);
     harbor->UpdateDmgMatrixForInstalledItems();
 }

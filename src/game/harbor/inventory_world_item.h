@@ -23,8 +23,8 @@ public:
     /// Leaves first, so that its targets see it go.
     void DespawnWithDelay();
 
-    /// `slotIdx` is a ship slot, or one of the zones of `CatSlotScript`. The target entered last is the one that
-    /// counts.
+    /// `slotIdx` is a ship slot, or one of the zones of `CatSlotScript`. Targets overlap: of those that the item
+    /// is over, the one entered last counts.
     void CollideWithSlot(int slotIdx);
     void LeftSlot(int idx);
 
@@ -42,6 +42,8 @@ private:
     int inventoryIdx = -1;
     bool currectDrag = false;
     int draggedSlotIdx = -1;  // counts only with `currectDrag`
+    /// Those that the item is over, in the order entered.
+    std::vector<int> targets;
 };
 
 }  // namespace game
