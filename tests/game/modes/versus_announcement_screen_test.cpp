@@ -36,8 +36,7 @@ TEST_F(Versus, TheSecondDuelOffersToEndTheRun) {
     OpenDuel();
     Play("wait 1");
     Sink(Opponent());
-    Play("wait 1");
-    Driver().StartNextLeagueFight();
+    Play("until menu rewards\ntake rewards");
     Await([] { return Ship().ShootToStart; });
     Play("tap EndRun\nuntil menu win\nexpect menu versus off");
 }
