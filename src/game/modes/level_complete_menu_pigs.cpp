@@ -96,8 +96,9 @@ int LevelCompleteMenu::SettleAdventure() {
         if (!AdvantureData::UnlockEnemy.empty()) LocalData::JustUnlockedPig = AdvantureData::UnlockEnemy;
     }
     if (thisCompleteTokens > best) {
-        // Stars whose tokens find no room are left to be won again.
-        const int kept = haveFreeLootboxSlot ? thisCompleteTokens : 0;
+        // Stars whose tokens find no room are left to be won again. Those won before stay won, or their tokens would
+        // be paid a second time.
+        const int kept = haveFreeLootboxSlot ? thisCompleteTokens : banked;
         LocalData::SetAdvantureTokens(level, kept);
         for (int star = banked; star < kept; ++star) {
             pigHuntTokensContainer->AddEarnedTokenToQueue(*starsRect[star]);

@@ -99,9 +99,14 @@ TEST_F(WinScreen, AnAdventurePaysATokenOnlyForEachNewStar) {
 TEST_F(WinScreen, AnAdventureWonWithoutAFreeSlotIsCompletedButKeepsItsStarsForLater) {
     PutBoxes(4);
     LocalData::AvatarLvl = 2;
-    Play("fight adventure 2\nwait 2\nwin\nuntil menu win");
-    EXPECT_EQ(LocalData::GetAdvantureTokens(2), 0);
-    EXPECT_EQ(LocalData::QuickFightTokens, 0);
+    for (const int best : {-1, 1}) {
+        SCOPED_TRACE(best);
+        LocalData::SetAdvantureTokens(2, best);
+        Play("fight adventure 2\nwait 2\nwin\nuntil menu win");
+        EXPECT_EQ(LocalData::GetAdvantureTokens(2), std::max(best, 0));
+        EXPECT_EQ(LocalData::QuickFightTokens, 0);
+        TakeRewardsAndLeave();
+    }
 }
 
 TEST_F(WinScreen, TheFuseTutorialsCatsComeWithTheirPriceUndoubled) {
