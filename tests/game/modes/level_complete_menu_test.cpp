@@ -248,6 +248,13 @@ TEST_F(SuddenEnd, AHuntsRewardIsSavedWholeAndOnce) {
               expected);
 }
 
+TEST_F(SuddenEnd, ALostHuntsConsolationIsPaidOnce) {
+    const std::vector<Owned> expected{{11, 0, 0, 0, 0}, {11, 10, 0, 0, 0}, {11, 20, 0, 0, 0}};
+    EXPECT_EQ(
+        OwnedAfterEachFrame("fight hunt 2\nwait 2", "lose\nuntil menu loss\nwait 1\ntap LossOk\ntake rewards\nwait 1"),
+        expected);
+}
+
 TEST_F(SuddenEnd, APlaceIsNeverSavedWithoutItsPrize) {
     const auto states = OwnedAfterEachFrame("set current_avatar_lvl int 2\nset place_in_league int 8\nfight league",
                                             "win\ntake rewards\ntake rewards\nwait 1");
