@@ -18,6 +18,7 @@ namespace {
 
 using platform::KeyValueStore;
 using PackFlags = Saved<bool>[kSpecialPackCount];
+using Names = std::vector<std::string>;
 
 /// Keys that other parts of the game keep in the store for themselves.
 struct Counter {
@@ -67,6 +68,11 @@ PendingWrite Stage(Saved<AdventureStars>& property, const std::string& text) {
     const std::optional<AdventureStars> stars = property->OverlaidWith(text);
     if (!stars) throw JsonError("not a list of numbers");
     return Stage(property, *stars);
+}
+
+/// Older versions saved "no hunt prepared" in a way that came back as one pattern without a name, and uploaded that.
+PendingWrite Stage(Saved<Names>& patterns, const Names& names) {
+    return Stage<Names, StoredAs<Names>>(patterns, names == Names{""} ? Names() : names);
 }
 
 PendingWrite Stage(Counter counter, int count) {

@@ -70,7 +70,8 @@ template <class T>
 void StoredAs<T>::Write(const char* key, const T& value) {
     KeyValueStore& store = KeyValueStore::Get();
     if constexpr (std::is_same_v<T, Names>) {
-        if (value.empty()) return store.Delete(key);
+        // One name that is empty has the same text as none, and would come back as none.
+        if (value.empty() || value == Names{""}) return store.Delete(key);
     }
     if constexpr (std::is_scalar_v<T>)
         store.Set(key, value);

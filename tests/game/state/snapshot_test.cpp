@@ -94,6 +94,15 @@ TEST_F(SnapshotTest, ADialogSeenHereStaysSeenAndEmptyStarsChangeNothing) {
     EXPECT_EQ(LocalData::GetAdvantureTokens(0), 2);
 }
 
+TEST_F(SnapshotTest, AHuntThatAnOlderVersionLostComesBackAsNone) {
+    Json snapshot = Json::parse(LocalData::GetSerealizedSaves());
+    snapshot["p81"] = {""};
+    LocalData::QuickFightPatterns = {"a", "b"};
+    ASSERT_TRUE(LocalData::ApplyDownloadedSave(snapshot.dump()));
+    EXPECT_TRUE(LocalData::QuickFightPatterns->empty());
+    EXPECT_FALSE(Store().Has("quickfight_patterns"));
+}
+
 TEST_F(SnapshotTest, AnOldPackedSnapshotRestores) {
     LocalData::Prestige = 2;
     ASSERT_TRUE(LocalData::ApplyDownloadedSave(R"({"p1":"p125","p2":4,"a3":¿,"p13":¡,"p81":["¡\"a\"","p125"],
