@@ -1,5 +1,6 @@
 #include "platform/files/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,6 +16,14 @@ bool WriteAll(int descriptor, std::string_view content) {
         content.remove_prefix(written);
     }
     return fsync(descriptor) == 0;
+}
+
+// A rename reaches the disk with its folder, so that a power cut right after cannot take back the new file.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 }  // namespace
@@ -37,7 +46,10 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {
     const int descriptor = mkstemp(draft.data());
     if (descriptor < 0) return false;
     const bool written = WriteAll(descriptor, content);
-    if (close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    if (close(descriptor) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
+        SyncFolder(file.parent_path());
+        return true;
+    }
     std::filesystem::remove(draft, error);
     return false;
 }
