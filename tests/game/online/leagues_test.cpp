@@ -134,6 +134,8 @@ TEST_F(Leagues, WithoutTheTimeThereIsNoOwnTable) {
     EventCount loaded(Handler::OnLeagueHighscoreLoad);
     server.Answer(backend::kServerTime, {500});
     Backend().LoadLeagueHighscores();
+    pilot.Wait(0.9f);
+    EXPECT_TRUE(Backend().IsLeagueHighscoreLoading());
     pilot.Wait(10);
 
     EXPECT_EQ(loaded.Take(), 1);
