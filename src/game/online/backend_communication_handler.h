@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "game/online/in_league_reward.h"
 #include "game/online/loaded_players.h"
+#include "game/online/minimum_delay.h"
 #include "game/online/purchase_record.h"
 #include "game/state/date_time.h"
 
@@ -116,7 +117,8 @@ private:
     void TakeTimeAnswer(const platform::HttpResponse& response);
     void CarryClockOver(TimeSpan absence);
 
-    void RetryLoadLeagueAfterTimeSync();
+    void RetryLoadLeagueAfterTimeSync(MinimumDelay asked);
+    engine::Routine FailLeagueHighscoreLoad(MinimumDelay asked);
     engine::Routine LoadLeagueHighscore(int league);
     engine::Routine LoadLeaguePreviewAsync(int league);
     /// False when the response holds no table.

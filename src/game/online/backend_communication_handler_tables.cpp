@@ -27,16 +27,21 @@ void BackendCommunicationHandler::LoadLeagueHighscores() {
         ownLeagueLoad = Start(LoadLeagueHighscore(LocalData::AvatarLvl));
         return;
     }
-    OnVersionCheckComplete.Subscribe(*this, [this] { RetryLoadLeagueAfterTimeSync(); });
+    OnVersionCheckComplete.Subscribe(*this, [this, asked = MinimumDelay()] { RetryLoadLeagueAfterTimeSync(asked); });
     CheckGameVersion(false);
 }
 
-void BackendCommunicationHandler::RetryLoadLeagueAfterTimeSync() {
+void BackendCommunicationHandler::RetryLoadLeagueAfterTimeSync(MinimumDelay asked) {
     OnVersionCheckComplete.Unsubscribe(*this);
-    if (timeSynced) {
+    if (timeSynced)
         ownLeagueLoad = Start(LoadLeagueHighscore(LocalData::AvatarLvl));
-        return;
-    }
+    else
+        Start(FailLeagueHighscoreLoad(asked));
+}
+
+engine::Routine BackendCommunicationHandler::FailLeagueHighscoreLoad(MinimumDelay asked) {
+    // A time request that is refused at once would otherwise make the waiting indicator flash.
+    if (asked.Applies()) co_await engine::RealSeconds(MinimumDelay::kSeconds);
     ownLeague.state = LoadState::Failed;
     OnLeagueHighscoreLoad.Raise();
 }

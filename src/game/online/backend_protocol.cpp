@@ -110,7 +110,7 @@ std::string ShortenShips(std::string_view json) {
 
 std::string ReconstructJSONAnsw(std::string_view answer) {
     const auto lengthenName = [](std::string_view name) { return Lengthen(kMemberNames, name); };
-    return R"({"players":)" + Rewrite(answer, lengthenName, LengthenBareValue) + "}";
+    return Rewrite(answer, lengthenName, LengthenBareValue);
 }
 
 }  // namespace game::backend

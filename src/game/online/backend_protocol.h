@@ -39,8 +39,8 @@ struct ChannelKeys {
 
 /// A JSON text of ship records as it travels in a league answer: short member names and one-character booleans.
 std::string ShortenShips(std::string_view json);
-/// A league answer as the JSON of a LoadedPlayers. A number that JSON cannot hold, such as NaN, becomes `{}`: it fits
-/// no field, and so spoils one ship instead of the whole answer.
+/// A league answer with the full member names and JSON's own booleans. A number that JSON cannot hold, such as NaN,
+/// becomes `{}`: it fits no field, and so spoils one ship instead of the whole answer.
 std::string ReconstructJSONAnsw(std::string_view answer);
 
 }  // namespace game::backend

@@ -71,8 +71,7 @@ TEST(ReconstructJSONAnsw, RewritesNamesAndBareValuesButNeverTexts) {
         {R"([{"H":[NaN,-Infinity,1e999,1E-2]}])", R"([{"ItemsDmg":[{},{},{},1E-2]}])"},
         {R"([{"B":"cut \)", R"([{"NickName":"cut \)"},
     };
-    for (const auto& [answer, players] : cases)
-        EXPECT_EQ(backend::ReconstructJSONAnsw(answer), R"({"players":)" + players + "}");
+    for (const auto& [answer, players] : cases) EXPECT_EQ(backend::ReconstructJSONAnsw(answer), players);
 }
 
 }  // namespace

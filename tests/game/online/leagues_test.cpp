@@ -91,6 +91,9 @@ TEST_F(Leagues, AHostileShipGivesWayToABot) {
         {R"("E":1.0)", R"("E":"1")"},
         {R"("ID":0)", R"("ID":-1)"},
         {R"("Strenth":1)", R"("Strenth":-Infinity)"},
+        {R"("B":"hostile")", "\"B\":\"\xff\""},
+        {R"("B":"hostile")", R"("B":"\ud83d")"},
+        {R"("B":"hostile")", "\"B\":\"new\nline\""},
     };
     const std::string honest = backend::ShortenShips(ToJson(Rival("honest")));
     for (const auto& [sound, hostile] : cases) {
@@ -131,6 +134,8 @@ TEST_F(Leagues, WithoutTheTimeThereIsNoOwnTable) {
     EventCount loaded(Handler::OnLeagueHighscoreLoad);
     server.Answer(backend::kServerTime, {500});
     Backend().LoadLeagueHighscores();
+    pilot.Wait(0.9f);
+    EXPECT_TRUE(Backend().IsLeagueHighscoreLoading());
     pilot.Wait(10);
 
     EXPECT_EQ(loaded.Take(), 1);
