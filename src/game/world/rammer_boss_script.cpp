@@ -86,6 +86,8 @@ void RammerBossScript::StopRamming() {
 void RammerBossScript::CancelRush() {
     // A bomb may be what killed it, and a mine of the last wave may go off before it has taken its place.
     if (Dead || !fightStarted) return;
+    // Behind a wall that stands there is no rush to break off, and a new wall would undo what was done to this one.
+    if (firstWallSpawned && SpecialEffectsHelper::generator->CurrentPatternScript) return;
     StopRamming();
     Cancel("ActivateShield");
     if (startPos.x - Owner().Position().x <= kHomeRadius) {

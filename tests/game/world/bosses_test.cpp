@@ -2,6 +2,7 @@
 #include "game/shell/pools_manager.h"
 #include "game/state/advanture_data.h"
 #include "game/world/boss_script.h"
+#include "game/world/player_shot_script.h"
 
 namespace game {
 namespace {
@@ -129,6 +130,24 @@ TEST_F(Bosses, ABombPutsTuskerOffHisRush) {
     Boss().CancelRush();
     Await([home] { return BossX() == home; }, 4);
     EXPECT_EQ(ShipHp(), hp);
+}
+
+TEST_F(Bosses, ABombBehindHisWallLeavesTheWallAsItIs) {
+    Meet(kTusker);
+    Await([] { return PigsAlive() == 3; }, 10);
+    PigPatternScript::enemies.front()->Die();
+    const std::vector<engine::Ref<EnemyScript>> wall(PigPatternScript::enemies.begin() + 1,
+                                                     PigPatternScript::enemies.end());
+
+    auto* bomb = PoolsManager::Spawn<PlayerShotScript>("LooseBomb", wall.front()->Owner().Position());
+    bomb->Owner().layer = engine::Layer("PlayerMine");
+    bomb->damage = 1;
+    bomb->InitShot(nullptr);
+    bomb->DetonateBomb(nullptr);
+    pilot.Wait(3);
+    EXPECT_EQ(PigsAlive(), 2);
+    for (const EnemyScript* pig : wall) EXPECT_LT(pig->hpScript->HpPercent(), 1) << "the same pigs, hurt";
+    EXPECT_TRUE(Shielded());
 }
 
 TEST_F(Bosses, TuskerStaysDownWhenTheBombKillsHim) {
