@@ -90,6 +90,7 @@ void SpecialEffectsHelper::PlayWaterSplashEffect(Vec2 position) {
 }
 
 void SpecialEffectsHelper::ThunderHit(Vec2 position) {
+    if (ThunderStrikeParticles.empty()) return;  // a stage without a storm
     currentThunderIdx = (currentThunderIdx + 1) % static_cast<int>(ThunderStrikeParticles.size());
     Object& strike = *ThunderStrikeParticles[currentThunderIdx];
     strike.SetActive(false);
