@@ -180,6 +180,15 @@ TEST_P(Gadgets, EachBandolierGrantsItsOwnShotsForAWhile) {
     EXPECT_EQ(Counters().ShotsCount, 0);
 }
 
+TEST_P(Gadgets, ASecondBeltAddsItsTimeToWhatIsLeftOfTheFirst) {
+    Duel({.items = {ItemId::kBandolierStun, ItemId::kBandolierStun}});
+    const BaseWeaponScript& cat = *User().CapSlot->Weapon;
+    Use(0);
+    pilot.Wait(1);
+    Use(1);
+    EXPECT_NEAR(TimeUntil([&] { return !cat.IsStun(); }), 2 + 3, 0.1f);
+}
+
 TEST_P(Gadgets, BerserkMakesEveryCatFireEvenInMidReload) {
     Duel({.tier = 3, .items = {ItemId::kBerserk, ItemId::kCannon, ItemId::kTorpedo}});
     FireAt(Weapon(User(), 1), Other().Owner().Position());
