@@ -106,8 +106,14 @@ void GameplayGenerator::FailedToSpawnPattern() { Call("OnPatternDead", kDelayAft
 void GameplayGenerator::ShowTutorial() {
     // A player who has fired already needs no lesson, and nothing would end it.
     if (SpecialEffectsHelper::currentTutorial != kCaptainShotTutorial || !CurrentPatternScript) return;
+    const BaseWeaponScript* captain = Player->CapSlot->Weapon;
+    // Without a captain nobody could end the lesson, and the crew would be held for good.
+    if (!captain) {
+        SpecialEffectsHelper::currentTutorial = SpecialEffectsHelper::kNoTutorial;
+        return CompleteTutorial();
+    }
     // The lesson stops the clock until the captain fires, so a reload would never end.
-    if (Player->CapSlot->Weapon->IsReloading()) return Call("ShowTutorial", kTutorialDelay);
+    if (captain->IsReloading()) return Call("ShowTutorial", kTutorialDelay);
     Singletons::Get<SpecialEffectsHelper>()->ShowTutorial(kCaptainShotTutorial,
                                                           CurrentPatternScript->Owner().Position());
 }

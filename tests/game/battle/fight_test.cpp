@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/host.h"
 #include "engine/render/camera.h"
 #include "game/battle/battle_test.h"
 #include "game/battle/player_auto_attack_script.h"
 #include "game/online/backend_communication_handler.h"
+#include "game/shell/pools_manager.h"
+#include "support/expected_errors.h"
 
 namespace game {
 namespace {
@@ -52,6 +56,20 @@ TEST_F(FightTest, TheSecondLessonWaitsForTheCaptainToReload) {
     Await([] { return engine::Time::Scale() == 0; });
     Play("fire 80");
     EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(FightTest, WithoutItsCaptainTheFirstLessonLetsTheCrewFight) {
+    struct Hook : engine::Tracked {
+    } hook;
+    PoolsManager::OnPoolInitiated.Subscribe(hook, [] {
+        if (engine::Scenes::Get().NewestRoot().name == "Gameplay") PoolsManager::RemovePool("cap");
+    });
+    const ExpectedErrors errors;
+    Play("ship boat 3 cannon\nset cannon_is_learned bool false\nfight hunt\nwait 1.1");
+    EXPECT_EQ(Driver().CurrentPatternScript->Owner().name, "tutorial_pattern1");
+    EXPECT_FALSE(Ship().CapSlot->HaveInstalledItem());
+    EXPECT_TRUE(pilot.WaitUntil([] { return !Ship().GetSlotByIndex(0).Weapon->Disabled(); }, 3));
+    EXPECT_THAT(errors.messages, testing::Each(testing::HasSubstr("no pool of 'cap'")));
 }
 
 TEST_F(FightTest, AHuntIsWonByHand) { Play("ship boat 1\nfight hunt\nshoot pigs\nuntil menu win 3"); }
