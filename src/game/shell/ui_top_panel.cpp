@@ -168,7 +168,7 @@ void UiTopPanel::ShowHarborPromoButtons() {
 void UiTopPanel::ToggleMusicSfxMode() {
     LocalData::SfxMusicMode = (LocalData::SfxMusicMode + 1) % SoundMode::kCount;
     ShowToggles();
-    MusicControllerScript::instance->MuteMusicIfDisabled();
+    if (const auto& music = MusicControllerScript::instance) music->MuteMusicIfDisabled();
     Singletons::Get<SfxManager>()->HandelAudioSettings();
 }
 

@@ -1,6 +1,10 @@
 #include "game/shell/music_controller_script.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio.h"
 #include "engine/engine_test.h"
+#include "game/game_test.h"
 #include "game/state/local_data.h"
 #include "support/played_sounds.h"
 #include "support/saved_game.h"
@@ -89,6 +93,40 @@ TEST_F(MusicTest, TheFirstPlayerOutlivesItsSceneAndAnyRival) {
     EXPECT_EQ(engine::Scenes::Get().Find<MusicControllerScript>(), first.Get());
     EXPECT_TRUE(first->menuMusic->IsPlaying());
     EXPECT_EQ(first->menuMusic->Volume(), 0.7f);
+}
+
+/// The music as the real scenes drive it.
+class SceneMusic : public GameTest {
+protected:
+    static void ExpectHeard(const engine::AudioSource& music) {
+        EXPECT_TRUE(music.IsPlaying());
+        EXPECT_FALSE(music.IsMuted());
+        EXPECT_EQ(music.Volume(), 0.7f);
+    }
+};
+
+TEST_F(SceneMusic, TheHarborAndTheBattleHaveTheirTunesAndTheSettingsSilenceThem) {
+    PlayedSounds played;
+    Play("include veteran\nuntil menu harbor\nwait 1.5");
+    const MusicControllerScript& player = *MusicControllerScript::instance;
+    EXPECT_THAT(played.Take(), testing::Contains("harbor_tune"));
+    ExpectHeard(*player.menuMusic);
+    EXPECT_FALSE(player.levelMusic->IsPlaying());
+
+    Play("tap Settings\nwait 0.5\ntap SoundToggle");
+    EXPECT_TRUE(player.menuMusic->IsMuted() && player.levelMusic->IsMuted());
+    EXPECT_EQ(engine::Audio::Get().ListenerVolume(), 1);
+    Play("tap SoundToggle");
+    EXPECT_EQ(engine::Audio::Get().ListenerVolume(), 0);
+    Play("tap SoundToggle");
+    EXPECT_EQ(engine::Audio::Get().ListenerVolume(), 1);
+    ExpectHeard(*player.menuMusic);
+    EXPECT_THAT(played.Take(), testing::Not(testing::Contains("harbor_tune"))) << "it should go on, not start over";
+
+    Play("fight hunt\nwait 1.5");
+    EXPECT_THAT(played.Take(), testing::Contains("battle_tune"));
+    ExpectHeard(*player.levelMusic);
+    EXPECT_FALSE(player.menuMusic->IsPlaying());
 }
 
 }  // namespace

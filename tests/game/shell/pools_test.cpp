@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "game/game_test.h"
 #include "game/shell/pools_manager.h"
 #include "support/expected_errors.h"
@@ -55,6 +56,24 @@ TEST_F(Pools, ADelayedDespawnCountsRealTimeAndASceneSwitchTakesEverythingBack) {
     PoolsManager::DestroySelf();
     EXPECT_TRUE(kite->Active());
     EXPECT_EQ(kite->Position(), (engine::Vec2{-100, -100}));
+}
+
+// Buoys stay switched on while idle, so only the pool's handling can quiet them.
+TEST_F(Pools, AHandledSoundStartsWithItsInstanceAndStopsWhenItIsPutBack) {
+    AddTemplates(R"(<template name="Bell"><AudioSource sound="click" loop="true"/></template>
+                    <template name="Gong"><AudioSource sound="click" loop="true"/></template>)");
+    AddScene(R"(<PoolsManager name="MorePools"><PoolList>
+                  <pool template="Bell" mode="Move" audioSourceHandling="playOnSpawn stopOnDespawn"/>
+                  <pool template="Gong" mode="Move" audioSourceHandling="playOnSpawn"/>
+                </PoolList></PoolsManager>)");
+    for (const auto& [name, stops] : {std::pair{"Bell", true}, {"Gong", false}}) {
+        engine::Object& buoy = *PoolsManager::Spawn(name);
+        const engine::AudioSource& sound = *buoy.Get<engine::AudioSource>();
+        EXPECT_TRUE(sound.IsPlaying()) << name;
+        PoolsManager::Despawn(buoy);
+        EXPECT_TRUE(buoy.Active());
+        EXPECT_EQ(sound.IsPlaying(), !stops) << name;
+    }
 }
 
 }  // namespace
