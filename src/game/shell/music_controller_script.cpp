@@ -2,6 +2,7 @@
 
 #include "game/shell/persistent.h"
 #include "game/state/local_data.h"
+#include "game/state/save_serize_struct.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,8 @@ void MusicControllerScript::OnCreate() {
     menuMusic->SetIgnoreListenerVolume(true);
     levelMusic->SetIgnoreListenerVolume(true);
     MuteMusicIfDisabled();
+    // A save from the cloud may bring another sound mode.
+    SaveSerizeStruct::OnRestored.Subscribe(*this, [this] { MuteMusicIfDisabled(); });
 }
 
 void MusicControllerScript::PlayMenuMusic() {

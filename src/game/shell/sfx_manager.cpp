@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "game/rewards/missions_controller_script.h"
 #include "game/state/local_data.h"
+#include "game/state/save_serize_struct.h"
 #include "platform/device/device.h"
 
 namespace game {
@@ -42,6 +43,7 @@ void SfxManager::OnFilled() {
 
 void SfxManager::OnInitOrAwake() {
     engine::Button::anyClicked.Subscribe(*this, [] { Singletons::Get<SfxManager>()->PlayButtonClick(); });
+    SaveSerizeStruct::OnRestored.Subscribe(*this, [this] { HandelAudioSettings(); });
 }
 
 void SfxManager::HandelAudioSettings() {

@@ -6,6 +6,7 @@
 #include "engine/engine_test.h"
 #include "game/game_test.h"
 #include "game/state/local_data.h"
+#include "game/state/save_serize_struct.h"
 #include "support/played_sounds.h"
 #include "support/saved_game.h"
 
@@ -127,6 +128,18 @@ TEST_F(SceneMusic, TheHarborAndTheBattleHaveTheirTunesAndTheSettingsSilenceThem)
     EXPECT_THAT(played.Take(), testing::Contains("battle_tune"));
     ExpectHeard(*player.levelMusic);
     EXPECT_FALSE(player.menuMusic->IsPlaying());
+}
+
+TEST_F(SceneMusic, ASaveFromTheCloudBringsItsSoundMode) {
+    Play("include veteran\nuntil menu harbor\nwait 1.5");
+    const MusicControllerScript& player = *MusicControllerScript::instance;
+    LocalData::SfxMusicMode = SoundMode::kSilent;
+    const std::string silent = LocalData::GetSerealizedSaves();
+    LocalData::SfxMusicMode = SoundMode::kAll;
+
+    ASSERT_TRUE(LocalData::ApplyDownloadedSave(silent));
+    EXPECT_TRUE(player.menuMusic->IsMuted() && player.levelMusic->IsMuted());
+    EXPECT_EQ(engine::Audio::Get().ListenerVolume(), 0);
 }
 
 }  // namespace
