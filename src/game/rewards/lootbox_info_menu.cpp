@@ -122,7 +122,7 @@ void LootboxInfoMenu::Hide() {
 
 void LootboxInfoMenu::BeforeDeactivateSelf() {
     if (!std::exchange(ShowOpenLootboxAfterHide, false)) return;
-    escHandler->RemoveTopElementFromStack();
+    escHandler->RemoveFromStack(*this);
     MainMenu()->TapOnOpenedLootboxMenu->Show(false);
 }
 

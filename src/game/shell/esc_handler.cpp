@@ -1,5 +1,8 @@
 #include "game/shell/esc_handler.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/scene/input.h"
 #include "game/modes/level_complete_menu.h"
 #include "game/modes/level_failed_script.h"
@@ -65,6 +68,13 @@ void EscHandler::BackByStack() {
 
 void EscHandler::RemoveTopElementFromStack() {
     if (!menuStack.empty()) menuStack.pop_back();
+}
+
+void EscHandler::RemoveFromStack(const BaseUIMenu& menu) {
+    const auto found =
+        std::ranges::find_if(menuStack | std::views::reverse,
+                             [&menu](const engine::Ref<BaseUIMenu>& shown) { return shown.Get() == &menu; });
+    if (found != menuStack.rend()) menuStack.erase(std::next(found).base());
 }
 
 bool EscHandler::Push(BaseUIMenu& menu) {

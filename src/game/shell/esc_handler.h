@@ -29,6 +29,9 @@ public:
     virtual void BackByStack();
     /// Forgets the top menu without hiding or showing anything.
     void RemoveTopElementFromStack();
+    /// Forgets that menu wherever it stands, without hiding or showing anything: another may have opened on top of it
+    /// while it was leaving.
+    void RemoveFromStack(const BaseUIMenu& menu);
 
     inline static bool BackBtnBlocked = false;
 

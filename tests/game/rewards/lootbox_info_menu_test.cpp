@@ -81,6 +81,15 @@ TEST_F(LootboxInfo, RubiesOpenAWaitingBoxForItsWholeTimeAndARunningOneForTheRest
     EXPECT_EQ(ItemCount(), items + 4);
 }
 
+TEST_F(LootboxInfo, TheShopOpenedWhileTheScreenMakesWayForTheBoxStaysOnTheBackStack) {
+    LocalData::Rubies = 30;
+    Play("chest 0 0 0 1800");
+    Open("Chest0", "lootbox_info");
+    Play("tap OpenNow\ntap AddCurrency\nuntil menu open_lootbox\ntap OpenBox\ntake rewards\nuntil menu extra_item");
+    Play("back\nwait 1\nexpect menu shop on\nexpect menu lootbox_info off");
+    Play("back\nwait 1\nexpect menu shop off\nexpect menu harbor on\nexpect menu exit off");
+}
+
 TEST_F(LootboxInfo, OneRubyTooFewLeadsToTheShop) {
     LocalData::Rubies = 19;
     Play("chest 0 0 0");
