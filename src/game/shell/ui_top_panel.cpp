@@ -42,6 +42,7 @@ void UiTopPanel::Describe(engine::Type<UiTopPanel>& type) {
     type.Field("strengthLabel", &UiTopPanel::strengthLabel);
     type.Field("backBtn", &UiTopPanel::backBtn);
     type.Field("addCurrencyBtn", &UiTopPanel::addCurrencyBtn);
+    type.Field("pensionBtn", &UiTopPanel::pensionBtn);
     type.Field("coinIconMarkerRect", &UiTopPanel::coinIconMarkerRect);
     type.Field("gameplay", &UiTopPanel::gameplay);
     type.Field("musicSfxBtnImage", &UiTopPanel::musicSfxBtnImage);
@@ -72,6 +73,8 @@ void UiTopPanel::SetBackButtonVisibility(bool shown) {
 
 void UiTopPanel::SetAddCurrencyBtnVisibility(bool shown) {
     addCurrencyBtn->interactable = shown;
+    // Both shrink away over a moment, in which neither may still open the shop.
+    if (pensionBtn) pensionBtn->interactable = shown;
     mAnimator->SetBool("addCurrencyBtnVisible", shown);
     const bool pensionWaits = PensionSecondsLeft().value_or(1) <= 0 || EscHandlerMainMenu::InPensionTutorial;
     mAnimator->SetBool("pension_indicator_visible", shown && pensionWaits && !pensionIndicatorHidenForTutor);

@@ -54,6 +54,8 @@ public:
     void ToggleGdpr(bool fromSettings);
 
     engine::Ref<engine::Button> backBtn, addCurrencyBtn;
+    /// Opens the shop too, so it closes with the shop button.
+    engine::Ref<engine::Button> pensionBtn;
 
 private:
     void OnCreate() override { RefreshAll(); }

@@ -7,6 +7,7 @@
 #include "game/modes/league_test.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/shell/esc_handler_main_menu.h"
+#include "pilot/targets.h"
 #include "support/played_sounds.h"
 
 namespace game {
@@ -43,6 +44,15 @@ TEST_F(LeagueTableMenuTest, TheRouletteTicksDownToTheRowAboveAndThatShipIsFought
     EXPECT_EQ(std::ranges::count(sounds.Take(), "roulette_tick"), 9) << "the top row and the eight ships";
     EXPECT_EQ(LocalData::FightMode, Fight::kLeague);
     EXPECT_EQ(*GameplayGenerator::OpponentRecord(), above);
+}
+
+TEST_F(LeagueTableMenuTest, TheTopBarLeadsNowhereOnceTheRouletteStarts) {
+    LocalData::LastPensionTime = DateTime::FromDate(2000, 1, 1);
+    OpenMap();
+    Play("tap League1\nuntil menu league_table\nwait 1.5");
+    ASSERT_TRUE(pilot::Reachable(Named("PensionChest")));
+    Play("tap TableFight\ntap PensionChest\ntap AddCurrency\nwait 0.5\nexpect menu shop off");
+    Play("until scene Gameplay\nuntil menu versus");
 }
 
 TEST_F(LeagueTableMenuTest, ARowShowsItsShipOrItsPrize) {
