@@ -123,7 +123,8 @@ private:
     }
 
     void Note(const std::string& move) {
-        constexpr size_t kRemembered = 20;
+        // A dead end shows only when the spree ends, and the move that led into it may lie a minute or two before.
+        constexpr size_t kRemembered = 100;
         notes.push_back(fmt::format("{:.2f} [{}] {}", engine::Time::RealNow(), fmt::join(VisibleMenus(), " "), move));
         if (notes.size() > kRemembered) notes.pop_front();
     }
