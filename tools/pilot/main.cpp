@@ -13,6 +13,11 @@
 #include "platform/files/files.h"
 #include "platform/files/folders.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded to the end. Unloaded, it would leave its caches behind, and they would look like leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace {
 
 using namespace pilot;
