@@ -119,17 +119,21 @@ TEST_F(Shipyard, AFuseBeyondThePurseWaitsForTheCoinConversion) {
     EXPECT_EQ(LocalData::Rubies, 2);
 }
 
-TEST_F(Shipyard, SellingTheFittedHullFitsTheNextAndTheLastIsNotForSale) {
-    Open();
+TEST_F(Shipyard, TheFittedHullIsSoldAndFusedOffTheShipButTheLastStays) {
+    Own({Hull(kSubmarine, 0), Hull(kBoat, 0, {true, true}, true), Hull(kAirship, 1), Cat(kSniper, 0, 1)}, 200);
+    Play("include open_shipyard");
     Drag(HullSlot(), SellZone());
-    ExpectState(5, 0, kBoat, {kNone, kSniper, kNone, kNone});  // a finger cannot lift the ship itself
+    ExpectState(3, 225, kSubmarine, {kNone, kNone, kNone, kNone});
 
-    Handler().SellItemByIdx(kOwnBoat, {});
-    Play("wait 0.4");
-    ExpectState(4, 25, kAirship, {kNone, kNone, kNone, kNone});
-    Handler().ItemDragStart(0);
-    EXPECT_FALSE(Named("SellZone").Get<engine::Collider>()->Enabled());
-    EXPECT_FALSE(Named("FuseZone").Get<engine::Collider>()->Enabled());
+    pilot->Tap(Cell(1));
+    Drag(HullSlot(), FuseZone());
+    ASSERT_TRUE(pilot->WaitUntil([] { return !CustomizationHandler::inFuseProcess; }));
+    ExpectState(2, 175, kAirship, {kNone, kNone, kNone, kNone});
+    EXPECT_EQ(SavedShip().ShipLvl, 1);
+
+    Drag(HullSlot(), SellZone());
+    Drag(HullSlot(), FuseZone());
+    ExpectState(2, 175, kAirship, {kNone, kNone, kNone, kNone});
 }
 
 TEST_F(Shipyard, SellsFromTheStripAndOffTheShip) {
@@ -184,8 +188,9 @@ TEST_F(Shipyard, ThousandsOfRandomDropsKeepTheInventorySound) {
             InventoryScript::AddToInventory(RollItem(RollItemKind(true), roll(3), roll(5) == 0));
         Play("include open_shipyard");
         for (int drop = 0; drop < kDropsEachVisit; ++drop) {
-            const Vec2 from =
-                roll(4) == 0 ? Slot(roll(4)) : Vec2{static_cast<float>(30 + roll(200 + 100 * StripItemCount())), 550};
+            const Vec2 onShip[] = {Slot(0), Slot(1), Slot(2), Slot(3), HullSlot()};
+            const Vec2 from = roll(4) == 0 ? onShip[roll(std::size(onShip))]
+                                           : Vec2{static_cast<float>(30 + roll(200 + 100 * StripItemCount())), 550};
             const Vec2 targets[] = {Slot(0), Slot(1), Slot(2), Slot(3), HullSlot(), Nowhere(), FuseZone(), SellZone()};
             if (roll(5) == 0) pilot->Tap(from);
             Carry(from, targets[roll(std::size(targets))], 0.04f);
