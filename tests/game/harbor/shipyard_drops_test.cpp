@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
 #include "game/harbor/inventory_ui_item.h"
@@ -138,8 +139,13 @@ TEST_F(Shipyard, TheFittedHullIsSoldAndFusedOffTheShipButTheLastStays) {
 
 TEST_F(Shipyard, SellsFromTheStripAndOffTheShip) {
     Open();
+    const auto stripWidth = [] { return Handler().strip->Content().Size().x; };
+    const float fullWidth = stripWidth();
     Drag(Cell(kSpareAirship), SellZone());
-    Drag(Slot(1), SellZone());
+    EXPECT_GE(fullWidth - stripWidth(), 550);
+    const float widthWithoutAirship = stripWidth();
+    Drag(Slot(1), SellZone());  // whose cell took no room
+    EXPECT_EQ(stripWidth(), widthWithoutAirship);
     ExpectState(3, 75, kBoat, {kNone, kNone, kNone, kNone});
 
     pilot->Tap(Cell(2));
