@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
 #include "game/harbor/inventory_ui_item.h"
+#include "game/harbor/inventory_world_item.h"
 #include "game/harbor/shipyard_test.h"
 #include "game/rewards/item_roll.h"
 
@@ -85,6 +86,18 @@ TEST_F(Shipyard, TheMatrixPreviewsASwapUntilTheCatLeavesTheSlot) {
     EXPECT_NE(Text("Chart/Submarine/Total").find(" +"), std::string::npos);
     pilot->MoveTo(Nowhere());
     EXPECT_EQ(Text("Chart/Air/Total"), air);
+}
+
+TEST_F(Shipyard, OfTheTargetsUnderADraggedItemTheLastEnteredStillThereCounts) {
+    Open(300);
+    Carry(Cell(kSpareCannon), Nowhere());
+    auto& dragged = *engine::Scenes::Get().Find<InventoryWorldItem>();
+    dragged.CollideWithSlot(CatSlotScript::kFuseZone);
+    dragged.CollideWithSlot(CatSlotScript::kSellZone);
+    dragged.LeftSlot(CatSlotScript::kSellZone);
+    pilot->Release();
+    ASSERT_TRUE(pilot->WaitUntil([] { return !CustomizationHandler::inFuseProcess; }));
+    ExpectState(4, 50, kBoat, {kNone, kSniper, kNone, kNone});
 }
 
 TEST_F(Shipyard, AFuseIsPreviewedAndThenCountsUpOverSeveralLevels) {
