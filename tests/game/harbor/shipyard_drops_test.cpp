@@ -8,6 +8,7 @@
 #include "game/harbor/inventory_world_item.h"
 #include "game/harbor/shipyard_test.h"
 #include "game/rewards/item_roll.h"
+#include "game/rewards/missions_controller_script.h"
 
 namespace game {
 namespace {
@@ -180,6 +181,38 @@ TEST_F(Shipyard, TheBackKeyCancelsADragFromTheStripOrOffTheShip) {
     EXPECT_FALSE(StripItem(kSpareCannon).isNew);
     Drag(Cell(kSpareCannon), Slot(0));
     ExpectState(5, 0, kBoat, {kCannon, kSniper, kNone, kNone});
+}
+
+TEST_F(Shipyard, FusesAndSalesCountForTheMissionsOfTheirKind) {
+    Own({Hull(kSubmarine, 0), Hull(kBoat, 0, {true, true}, true), Hull(kBoat, 0), Cat(kSniper, 0), Cat(kSniper, 0, 0),
+         Cat(kBandolierStun, 0), Cat(kBandolierMulti, 0), Cat(kBerserk, 0), Cat(kPigGeneratorDoctor, 0),
+         Cat(kPigGeneratorMk1, 0)},
+        1000);
+    std::vector<Mission> missions;
+    for (const char* deed : {"Fuse", "Sell"})
+        for (const char* kind : {"Cat", "Bandolier", "Generator", "Hull"})
+            missions.push_back({.key = fmt::format("Mission_{}_{}", deed, kind), .target = 9});
+    missions.push_back({.key = "Mission_Fuse_Hull_Tutorial", .target = 9});
+    LocalData::ActiveDailyMissions = missions;
+    LocalData::DailyMissionLastResetTime = DateTime::UtcNow();
+    Play("include open_shipyard");
+    pilot->Tap(Slot(0));
+
+    constexpr int kOffShip = -1;
+    // Strip indexes as they are at each drop; the berserk counts for no mission.
+    const struct {
+        int idx;
+        bool fuse;
+    } drops[] = {{3, true},  {4, true},  {6, true},  {5, true},        {0, true},
+                 {3, false}, {3, false}, {1, false}, {kOffShip, false}};
+    for (const auto [idx, fuse] : drops) {
+        Drag(idx == kOffShip ? Slot(0) : Cell(idx), fuse ? FuseZone() : SellZone());
+        ASSERT_TRUE(pilot->WaitUntil([] { return !CustomizationHandler::inFuseProcess; }));
+    }
+    ExpectState(1, 1000 - 5 * 50 + 3 * 25 + 125, kBoat, {kNone, kNone, kNone, kNone});  // the sniper sold at level 3
+    ASSERT_EQ(MissionsControllerScript::GetActiveMissions().size(), missions.size());
+    for (const Mission& mission : MissionsControllerScript::GetActiveMissions())
+        EXPECT_EQ(mission.Progress, 1) << mission.key;
 }
 
 TEST_F(Shipyard, ASidewaysSwipeFlingsTheStripAndLiftsNothing) {
