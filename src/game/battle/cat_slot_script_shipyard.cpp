@@ -55,8 +55,9 @@ bool CatSlotScript::TouchAllowed() const {
         return false;
     if (Menus::InHullFuseTutorial && !(hullSlot && Handler::FuseTutorInSelectHullPhase)) return false;
     if (Menus::InCatFuseTutorial && !(!hullSlot && Handler::FuseTutorInSelectCatPhase)) return false;
-    return !Menus::InItemSellTutorial && !Menus::InItemInfoTutorial && !Menus::InContrTutorial &&
-           !Menus::InStartRegattaAfterContrTutor;
+    // The install tutorial wants one item from the strip, and nothing off the ship.
+    return !Menus::InSetupItemTutorial && !Menus::InItemSellTutorial && !Menus::InItemInfoTutorial &&
+           !Menus::InContrTutorial && !Menus::InStartRegattaAfterContrTutor;
 }
 
 void CatSlotScript::CheckStartTouch(Vec2 pixel) {
@@ -64,11 +65,11 @@ void CatSlotScript::CheckStartTouch(Vec2 pixel) {
     if (engine::UiObjectAt(pixel)) return;
     touchStartPos = InWorld(pixel);
     touchStarted = engine::Physics::OverlapPoint(touchStartPos, touchMask) == mCollider;
-    if (touchStarted && !hullSlot) InventoryUIItem::otherItemTouchInProgress = true;
+    if (touchStarted) InventoryUIItem::otherItemTouchInProgress = true;
 }
 
 void CatSlotScript::Drag(Vec2 pixel) {
-    if (hullSlot || CustomizationHandler::FuseTutorInSelectPhase()) return;
+    if (CustomizationHandler::FuseTutorInSelectPhase()) return;
     const Vec2 touchPos = InWorld(pixel);
     if (itemWorldObj)
         itemWorldObj->Owner().SetPosition(touchPos);

@@ -35,6 +35,7 @@ TEST_F(Prestige, LeavesExactlyTheStarterSetAndAPlayableFirstLeague) {
 
     Play("tap TakePrestige\nuntil menu rewards\nwait 6");
     EXPECT_EQ(Named("Rewards").Find("Cards")->Children().size(), 5u);
+    EXPECT_EQ(InventoryScript::mustShowLootboxOpenByIdx, -1);
     Play("take rewards\nuntil menu harbor");
 
     ForgetGameState();

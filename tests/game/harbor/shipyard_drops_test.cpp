@@ -1,11 +1,14 @@
 #include <random>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
 #include "game/harbor/inventory_ui_item.h"
+#include "game/harbor/inventory_world_item.h"
 #include "game/harbor/shipyard_test.h"
 #include "game/rewards/item_roll.h"
+#include "game/rewards/missions_controller_script.h"
 
 namespace game {
 namespace {
@@ -86,6 +89,18 @@ TEST_F(Shipyard, TheMatrixPreviewsASwapUntilTheCatLeavesTheSlot) {
     EXPECT_EQ(Text("Chart/Air/Total"), air);
 }
 
+TEST_F(Shipyard, OfTheTargetsUnderADraggedItemTheLastEnteredStillThereCounts) {
+    Open(300);
+    Carry(Cell(kSpareCannon), Nowhere());
+    auto& dragged = *engine::Scenes::Get().Find<InventoryWorldItem>();
+    dragged.CollideWithSlot(CatSlotScript::kFuseZone);
+    dragged.CollideWithSlot(CatSlotScript::kSellZone);
+    dragged.LeftSlot(CatSlotScript::kSellZone);
+    pilot->Release();
+    ASSERT_TRUE(pilot->WaitUntil([] { return !CustomizationHandler::inFuseProcess; }));
+    ExpectState(4, 50, kBoat, {kNone, kSniper, kNone, kNone});
+}
+
 TEST_F(Shipyard, AFuseIsPreviewedAndThenCountsUpOverSeveralLevels) {
     Open(300);
     pilot->Tap(Slot(1));
@@ -119,23 +134,32 @@ TEST_F(Shipyard, AFuseBeyondThePurseWaitsForTheCoinConversion) {
     EXPECT_EQ(LocalData::Rubies, 2);
 }
 
-TEST_F(Shipyard, SellingTheFittedHullFitsTheNextAndTheLastIsNotForSale) {
-    Open();
+TEST_F(Shipyard, TheFittedHullIsSoldAndFusedOffTheShipButTheLastStays) {
+    Own({Hull(kSubmarine, 0), Hull(kBoat, 0, {true, true}, true), Hull(kAirship, 1), Cat(kSniper, 0, 1)}, 200);
+    Play("include open_shipyard");
     Drag(HullSlot(), SellZone());
-    ExpectState(5, 0, kBoat, {kNone, kSniper, kNone, kNone});  // a finger cannot lift the ship itself
+    ExpectState(3, 225, kSubmarine, {kNone, kNone, kNone, kNone});
 
-    Handler().SellItemByIdx(kOwnBoat, {});
-    Play("wait 0.4");
-    ExpectState(4, 25, kAirship, {kNone, kNone, kNone, kNone});
-    Handler().ItemDragStart(0);
-    EXPECT_FALSE(Named("SellZone").Get<engine::Collider>()->Enabled());
-    EXPECT_FALSE(Named("FuseZone").Get<engine::Collider>()->Enabled());
+    pilot->Tap(Cell(1));
+    Drag(HullSlot(), FuseZone());
+    ASSERT_TRUE(pilot->WaitUntil([] { return !CustomizationHandler::inFuseProcess; }));
+    ExpectState(2, 175, kAirship, {kNone, kNone, kNone, kNone});
+    EXPECT_EQ(SavedShip().ShipLvl, 1);
+
+    Drag(HullSlot(), SellZone());
+    Drag(HullSlot(), FuseZone());
+    ExpectState(2, 175, kAirship, {kNone, kNone, kNone, kNone});
 }
 
 TEST_F(Shipyard, SellsFromTheStripAndOffTheShip) {
     Open();
+    const auto stripWidth = [] { return Handler().strip->Content().Size().x; };
+    const float fullWidth = stripWidth();
     Drag(Cell(kSpareAirship), SellZone());
-    Drag(Slot(1), SellZone());
+    EXPECT_GE(fullWidth - stripWidth(), 550);
+    const float widthWithoutAirship = stripWidth();
+    Drag(Slot(1), SellZone());  // whose cell took no room
+    EXPECT_EQ(stripWidth(), widthWithoutAirship);
     ExpectState(3, 75, kBoat, {kNone, kNone, kNone, kNone});
 
     pilot->Tap(Cell(2));
@@ -157,6 +181,38 @@ TEST_F(Shipyard, TheBackKeyCancelsADragFromTheStripOrOffTheShip) {
     EXPECT_FALSE(StripItem(kSpareCannon).isNew);
     Drag(Cell(kSpareCannon), Slot(0));
     ExpectState(5, 0, kBoat, {kCannon, kSniper, kNone, kNone});
+}
+
+TEST_F(Shipyard, FusesAndSalesCountForTheMissionsOfTheirKind) {
+    Own({Hull(kSubmarine, 0), Hull(kBoat, 0, {true, true}, true), Hull(kBoat, 0), Cat(kSniper, 0), Cat(kSniper, 0, 0),
+         Cat(kBandolierStun, 0), Cat(kBandolierMulti, 0), Cat(kBerserk, 0), Cat(kPigGeneratorDoctor, 0),
+         Cat(kPigGeneratorMk1, 0)},
+        1000);
+    std::vector<Mission> missions;
+    for (const char* deed : {"Fuse", "Sell"})
+        for (const char* kind : {"Cat", "Bandolier", "Generator", "Hull"})
+            missions.push_back({.key = fmt::format("Mission_{}_{}", deed, kind), .target = 9});
+    missions.push_back({.key = "Mission_Fuse_Hull_Tutorial", .target = 9});
+    LocalData::ActiveDailyMissions = missions;
+    LocalData::DailyMissionLastResetTime = DateTime::UtcNow();
+    Play("include open_shipyard");
+    pilot->Tap(Slot(0));
+
+    constexpr int kOffShip = -1;
+    // Strip indexes as they are at each drop; the berserk counts for no mission.
+    const struct {
+        int idx;
+        bool fuse;
+    } drops[] = {{3, true},  {4, true},  {6, true},  {5, true},        {0, true},
+                 {3, false}, {3, false}, {1, false}, {kOffShip, false}};
+    for (const auto [idx, fuse] : drops) {
+        Drag(idx == kOffShip ? Slot(0) : Cell(idx), fuse ? FuseZone() : SellZone());
+        ASSERT_TRUE(pilot->WaitUntil([] { return !CustomizationHandler::inFuseProcess; }));
+    }
+    ExpectState(1, 1000 - 5 * 50 + 3 * 25 + 125, kBoat, {kNone, kNone, kNone, kNone});  // the sniper sold at level 3
+    ASSERT_EQ(MissionsControllerScript::GetActiveMissions().size(), missions.size());
+    for (const Mission& mission : MissionsControllerScript::GetActiveMissions())
+        EXPECT_EQ(mission.Progress, 1) << mission.key;
 }
 
 TEST_F(Shipyard, ASidewaysSwipeFlingsTheStripAndLiftsNothing) {
@@ -184,8 +240,9 @@ TEST_F(Shipyard, ThousandsOfRandomDropsKeepTheInventorySound) {
             InventoryScript::AddToInventory(RollItem(RollItemKind(true), roll(3), roll(5) == 0));
         Play("include open_shipyard");
         for (int drop = 0; drop < kDropsEachVisit; ++drop) {
-            const Vec2 from =
-                roll(4) == 0 ? Slot(roll(4)) : Vec2{static_cast<float>(30 + roll(200 + 100 * StripItemCount())), 550};
+            const Vec2 onShip[] = {Slot(0), Slot(1), Slot(2), Slot(3), HullSlot()};
+            const Vec2 from = roll(4) == 0 ? onShip[roll(std::size(onShip))]
+                                           : Vec2{static_cast<float>(30 + roll(200 + 100 * StripItemCount())), 550};
             const Vec2 targets[] = {Slot(0), Slot(1), Slot(2), Slot(3), HullSlot(), Nowhere(), FuseZone(), SellZone()};
             if (roll(5) == 0) pilot->Tap(from);
             Carry(from, targets[roll(std::size(targets))], 0.04f);

@@ -132,5 +132,21 @@ TEST_F(ShipyardTutorialWithoutItems, CatFuseLetsThePlayerGo) {
     Play("until menu shipyard\nwait 1\ntap Back\nuntil menu harbor\nexpect saved show_cat_fuse_tutor false");
 }
 
+using InstallTutorial = ShipyardTest;
+
+TEST_F(InstallTutorial, IsNotCompletedByTakingACatOffTheShip) {
+    Own({Hull(kBoat, 0, {true, true}, true), Cat(kCannon, 0, 0), Cat(kSniper, 0)}, 100);
+    Play(
+        "set id_to_install_tutor int 1001\nset start_lvl_tutorial_complete bool false\nread dialog\ntap hand\n"
+        "until menu shipyard\nwait 1");
+    Drag(Slot(0), Nowhere());
+    EXPECT_EQ(SavedShip().InstalledItemsIds[0], kCannon);
+    EXPECT_EQ(LocalData::ShowItemInstallTutor, kSniper);
+
+    Play("drag hand\nwait 1");
+    EXPECT_EQ(LocalData::ShowItemInstallTutor, kNone);
+    EXPECT_TRUE(std::ranges::count(SavedShip().InstalledItemsIds, kSniper));
+}
+
 }  // namespace
 }  // namespace game
