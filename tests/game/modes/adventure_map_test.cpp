@@ -2,6 +2,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/ui/button.h"
 #include "game/game_test.h"
+#include "game/harbor/customization_handler.h"
 #include "game/modes/level_complete_menu.h"
 #include "game/state/advanture_data.h"
 #include "game/state/inventory_script.h"
@@ -102,11 +103,13 @@ TEST_F(AdventureMapTest, AHuntKeepsItsPigsUntilAnAdvertisementIsWatchedToTheEnd)
     Play("tap ChangePigs\nuntil menu ad\nback\nwait 1");
     EXPECT_EQ(LocalData::QuickFightPatterns.Get(), first);
     EXPECT_TRUE(Named("StartFight").Get<engine::Button>()->interactable);
+    EXPECT_FALSE(CustomizationHandler::inFuseProcess);
 
     Play("wait 5\ntap ChangePigs\nuntil menu ad\nwait 6");
     const auto second = LocalData::QuickFightPatterns.Get();
     EXPECT_NE(second, first);
     ASSERT_FALSE(second.empty());
+    EXPECT_FALSE(CustomizationHandler::inFuseProcess);
 
     Play("tap StartFight\nuntil scene Gameplay");
     EXPECT_EQ(LocalData::FightMode.Get(), Fight::kPigHunt);

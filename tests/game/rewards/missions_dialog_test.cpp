@@ -18,7 +18,8 @@ protected:
 TEST_F(MissionsScreen, AMissionWonInAFightIsClaimedOnceAndEarnsTheCrate) {
     GiveMissions({{"Mission_WinFight_PigHunt", 1, true}, {"Mission_Fuse_Cat", 3}});
     LocalData::CompleteDailyMissionsCount = 19;
-    Play("include won_hunt\nuntil menu harbor\nwait 1");
+    Play("ship boat 1\nfight hunt\nshoot pigs\nuntil menu win 3\ntake rewards\nwait 1\ntap WinExit\nuntil scene Map");
+    Play("until menu harbor\nwait 1");
     EXPECT_TRUE(Shown("OpenMissions/Waiting"));
     Open("OpenMissions", "missions");
     EXPECT_FALSE(Shown("OpenCrate"));

@@ -109,8 +109,11 @@ TEST_F(ShopTest, ThePensionComesEveryTwelveHoursOfTheServersClock) {
     EXPECT_TRUE(Named("ClaimPension").Active());
 
     Play("network off\nskip 60\nwait 2");
+    EXPECT_EQ(TextOf("CardAds/Note/ResetTime"), "");
     TapOnCard("RetryPension");
-    Play("wait 2\nnetwork on\ntap RetryPension\nwait 2\ntap ClaimPension");
+    Play("wait 2\nnetwork on\ntap RetryPension\nwait 2");
+    EXPECT_THAT(TextOf("CardAds/Note/ResetTime"), testing::EndsWith("s")) << "the advertisement card catches up too";
+    Play("tap ClaimPension");
     EXPECT_EQ(Items().size(), 1u + 12);
 }
 
