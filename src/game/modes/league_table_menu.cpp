@@ -139,10 +139,12 @@ void LeagueTableMenu::SetUpStage() {
     normalBg->SetActive(!isOtherLeaguePreview);
     otherLeagueBg->SetActive(isOtherLeaguePreview);
 
-    constexpr float kNarrowAspect = 1.5f, kNarrowScale = 0.55f, kWideAspect = 1.8f, kWideScale = 0.95f;
-    constexpr float kUsualScale = 0.9f;
-    const float aspect = engine::Screen::Aspect();
-    const float scale = aspect < kNarrowAspect ? kNarrowScale : aspect > kWideAspect ? kWideScale : kUsualScale;
+    // A screen wider than 16:9 shows less of the world's height. The stage shrinks with it, so that the ship keeps
+    // its place between the notes above and below it.
+    constexpr float kNarrowAspect = 1.5f, kNarrowScale = 0.55f, kUsualScale = 0.9f, kUsualHalfHeight = 3.2f;
+    sceneTableStuffAnimator->Owner().SetLocalScale(
+        std::min(1.f, engine::Camera::Main()->halfHeight / kUsualHalfHeight));
+    const float scale = engine::Screen::Aspect() < kNarrowAspect ? kNarrowScale : kUsualScale;
     tableShipContainer->SetLocalScale({-scale, scale});  // mirrored, so that the ship faces the table
 
     const float shipX = Midway(*leagueTableRightAnchor, *dmgMatrixLeftAnchor);

@@ -1,4 +1,8 @@
+#include "game/modes/league_table_menu.h"
+
 #include "engine/core/host.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/geometry.h"
 #include "game/battle/gameplay_generator.h"
 #include "game/battle/player_script.h"
 #include "game/harbor/damage_matrix.h"
@@ -111,6 +115,52 @@ TEST_F(LeagueTableMenuTest, TheCounterLessonGetsItsOpponentAndEndsOnTheFightButt
     Play("tap League2\ntap hand\nuntil scene Gameplay");
     EXPECT_TRUE(LocalData::ContrTutorOpponentSwapped);
     EXPECT_FALSE(EscHandlerMainMenu::InStartRegattaAfterContrTutor);
+}
+
+/// What an object and everything under it draws, on the screen.
+engine::Rect DrawnArea(const engine::Object& object) {
+    const auto join = [](engine::Rect a, engine::Rect b) { return a.Empty() ? b : b.Empty() ? a : a.Union(b); };
+    engine::Rect area = object.Get<engine::Drawable>() ? engine::ScreenAreaOf(object) : engine::Rect{};
+    for (const engine::Object* child : object.Children())
+        if (child->Active()) area = join(area, DrawnArea(*child));
+    return area;
+}
+
+class LeagueTableShapes : public testing::Test, protected SceneHelpers {
+protected:
+    /// How far the lowest of the ships in the table reaches below the top of the weakness note, as a share of the
+    /// screen's height. Pictures have clear margins, so a little reach is no overlap.
+    static float DeepestReachIntoTheNote(float width) {
+        pilot::Pilot pilot({.size = {width, 720}});
+        pilot::RunScript(pilot, R"(include veteran
+                                   set current_avatar_lvl int 3
+                                   set place_in_league int 9
+                                   set dont_remind_rate bool true
+                                   until menu harbor
+                                   tap League
+                                   until menu map
+                                   wait 0.5
+                                   tap League3
+                                   until menu league_table
+                                   wait 2)",
+                         "table");
+        LeagueTableMenu& menu = *Named("LeagueTable").Get<LeagueTableMenu>();
+        const engine::Rect note = engine::ScreenAreaOf(Named("WeaknessPlace/Weakness"));
+        float reach = 0;
+        for (const LeagueTableEntry* row : Named("TablePanel/Ranking/Rows").Get<LeagueTable>()->entries) {
+            if (!row->isPlayer) continue;
+            menu.HighlightPlayerByIdx(row->Idx, false);
+            const auto* ship = Named("LeagueStage/Mooring/Berth").GetInChildren<PlayerScript>();
+            reach = std::max(reach, (note.max.y - DrawnArea(ship->Owner()).min.y) / engine::Screen::size.y);
+        }
+        return reach;
+    }
+};
+
+TEST_F(LeagueTableShapes, NoShapeOfScreenBringsAShipDownOverTheNotes) {
+    const float usual = DeepestReachIntoTheNote(1280);
+    for (const float width : {960.f, 1600.f, 1700.f})
+        EXPECT_LE(DeepestReachIntoTheNote(width), usual + 0.005f) << width;
 }
 
 }  // namespace
