@@ -7,11 +7,12 @@ namespace {
 
 using Chests = HarborTest;
 
+// 1830 s and 99360 s fall half way between two prices, where the even one is taken.
 TEST(SpeedupPrice, RisesAlongThreeStretchesAndBeyond) {
     const struct {
         int seconds, rubies;
-    } cases[] = {{0, 1},     {61, 1},      {600, 4},     {1800, 10},     {3600, 20},     {5400, 25},
-                 {9000, 36}, {86400, 260}, {90000, 265}, {604800, 1000}, {1123200, 1740}};
+    } cases[] = {{0, 1},     {61, 1},      {600, 4},     {1800, 10},   {1830, 10},     {3600, 20},     {5400, 25},
+                 {9000, 36}, {86400, 260}, {90000, 265}, {99360, 278}, {604800, 1000}, {1123200, 1740}};
     for (auto [seconds, rubies] : cases)
         EXPECT_EQ(LootboxHarborChest::GetSpeedupPrice(seconds), rubies) << seconds << " s left";
 }
