@@ -2,7 +2,6 @@
 
 #include "engine/core/strings.h"
 #include "engine/ui/text_field.h"
-#include "platform/mail/smtp_email_sender.h"
 #include "platform/settings/settings.h"
 #include "platform/store/key_value_store.h"
 
@@ -42,6 +41,11 @@ void Example::OnStart() {
     AttachFile->SetText(platform::KeyValueStore::Get().GetText(kAttachmentKey));
 }
 
+void Example::OnUpdate() {
+    // The game moves the mails of the sender in use along.
+    for (size_t i = 0; i + 1 < senders.size(); ++i) senders[i]->Poll();
+}
+
 void Example::OnQuit() {
     platform::KeyValueStore::Get().SetText(kBodyKey, Body->Text());
     platform::KeyValueStore::Get().SetText(kAttachmentKey, AttachFile->Text());
@@ -52,13 +56,17 @@ void Example::sendEmail() {
     if (!port) return platform::LogSendResult({.error = "The port is not a number", .cancelled = true});
 
     if (const std::string server = Trimmed(*SMTPClient); !server.empty()) {
-        sender = std::make_unique<platform::SmtpEmailSender>(platform::EmailSettings{
+        platform::EmailSettings settings{
             .STMPClient = server,
             .SMTPPort = *port,
             .UserName = Trimmed(*UserName),
             .UserPass = Trimmed(*UserPass),
             .trustedCertificates = platform::Settings::Get().Get("smtpCertificates"),
-        });
+        };
+        if (senders.empty() || settings != lastSettings) {
+            senders.push_back(std::make_unique<platform::SmtpEmailSender>(settings));
+            lastSettings = std::move(settings);
+        }
     }
     platform::SimpleEmailSender::Get().Send(To->Text(), Subject->Text(), Body->Text(), AttachFile->Text(),
                                             platform::LogSendResult);

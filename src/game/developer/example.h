@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/component.h"
-#include "platform/mail/simple_email_sender.h"
+#include "platform/mail/smtp_email_sender.h"
 
 namespace engine {
 class TextField;
@@ -21,11 +22,14 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     void OnQuit() override;
 
     engine::Ref<engine::TextField> SMTPClient, SMTPPort, UserName, UserPass, To, Subject, Body, AttachFile;
-    /// Takes the place of the game's sender for good, so the scene must have no way out.
-    std::unique_ptr<platform::SimpleEmailSender> sender;
+    /// The last takes the place of the game's sender for good, so the scene must have no way out. The earlier ones
+    /// live on to finish the mails sent before the settings changed.
+    std::vector<std::unique_ptr<platform::SmtpEmailSender>> senders;
+    platform::EmailSettings lastSettings;
 };
 
 }  // namespace game

@@ -18,6 +18,8 @@ struct EmailSettings {
     std::string UserPass;
     /// A PEM file of authorities to trust, for a server that those of the system do not vouch for. Optional.
     std::string trustedCertificates;
+
+    bool operator==(const EmailSettings&) const = default;
 };
 
 /// SMTP with STARTTLS. Neither the password nor the mail goes to a server that cannot prove to be the host named.

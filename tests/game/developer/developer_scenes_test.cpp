@@ -1,11 +1,15 @@
+#include <thread>
+
 #include "engine/scene/scenes.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/text_field.h"
+#include "game/developer/example.h"
 #include "game/game_test.h"
 #include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
 #include "game/world/enemy_shot_script.h"
+#include "support/raw_server.h"
 #include "support/temp_folder.h"
 
 namespace game {
@@ -57,6 +61,30 @@ TEST(MailForm, MasksThePasswordSendsAndRemembersTheLetter) {
     pilot::RunScript(second, "scene MailTest\nwait 0.1", "script");
     EXPECT_EQ(named("Letter")->Get<engine::TextField>()->Text(), "Ahoy");
     EXPECT_EQ(named("Password")->Get<engine::TextField>()->Text(), "");
+}
+
+TEST_F(DeveloperScenes, EveryMailToAServerIsReportedEvenWhenSentAgainAtOnce) {
+    const RawServer refusing(RawServer::Manner::Refuses);
+    Play("scene MailTest\nwait 0.1");
+    const auto field = [](std::string_view name) { return engine::Scenes::Get().Find(name)->Get<engine::TextField>(); };
+    field("Server")->SetText("127.0.0.1");
+    field("Port")->SetText(refusing.Origin().substr(refusing.Origin().rfind(':') + 1));
+    Example& form = *engine::Scenes::Get().Find<Example>();
+
+    testing::internal::CaptureStderr();
+    form.sendEmail();
+    field("Account")->SetText("mate@example.org");
+    form.sendEmail();
+    form.sendEmail();
+    for (int frame = 0; frame < 100; ++frame) {
+        pilot.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    int reports = 0;
+    for (size_t at = log.find("Email not sent"); at != std::string::npos; at = log.find("Email not sent", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 3) << log;
 }
 
 }  // namespace
