@@ -34,7 +34,8 @@ template <class T>
 constexpr T LerpUnclamped(T from, T to, float t) {
     return from + (to - from) * t;
 }
-constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+/// Gives `to` itself at the end, which `from + (to - from)` can miss by a hair.
+constexpr float Lerp(float from, float to, float t) { return t >= 1 ? to : LerpUnclamped(from, to, Clamp01(t)); }
 /// Where `value` lies between the two, in 0-1.
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
@@ -89,7 +90,7 @@ struct Vec2 {
 constexpr Vec2 operator*(float k, Vec2 v) { return v * k; }
 constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) { return t >= 1 ? to : LerpUnclamped(from, to, Clamp01(t)); }
 inline float Distance(Vec2 a, Vec2 b) { return (b - a).Length(); }
 inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
     const float distance = Distance(from, to);
@@ -187,6 +188,6 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
-constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr Color Lerp(Color from, Color to, float t) { return t >= 1 ? to : LerpUnclamped(from, to, Clamp01(t)); }
 
 }  // namespace engine

@@ -22,6 +22,11 @@ int RandomStream::Range(int min, int max) {
     return static_cast<int>(span < 0 ? min - step : min + step);
 }
 
+float RandomStream::Range(float min, float max) {
+    const float value = Lerp(min, max, Value());
+    return min <= max ? std::clamp(value, min, max) : std::clamp(value, max, min);
+}
+
 float RandomStream::Value() {
     constexpr float kLargest24Bits = 0xffffff;
     return static_cast<float>(Next() >> 8) / kLargest24Bits;

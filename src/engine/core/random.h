@@ -16,8 +16,8 @@ public:
     uint32_t Next();
     /// Excludes `max`; gives `min` when the two are equal. With `max` below `min` it counts down from `min`.
     int Range(int min, int max);
-    /// Includes `max`.
-    float Range(float min, float max) { return LerpUnclamped(min, max, Value()); }
+    /// Includes `max`, and never strays past either end.
+    float Range(float min, float max);
     /// 0 to 1, both included.
     float Value();
     Vec2 InsideUnitCircle();

@@ -19,6 +19,7 @@ TEST(Arithmetic, ConvertsAndRoundsTheSameForEveryInput) {
     EXPECT_EQ(RoundToInt(2.5f), 2);
     EXPECT_EQ(RoundToInt(3.5f), 4);
     EXPECT_EQ(Lerp(1, 3, 1.6f), 3);
+    EXPECT_EQ(Lerp(-3, 0.7f, 1), 0.7f) << "-3 + 3.7 is a hair above 0.7";
     EXPECT_EQ(Wrap(-1e-8f, 360), 0);
     EXPECT_EQ(LerpAngle(350, 10, 0.25f), 355);
 }
@@ -31,10 +32,13 @@ TEST(RandomStream, IntegerRollsCoverTheRangeButItsUpperEnd) {
     EXPECT_EQ(stream.Range(5, 5), 5);
 }
 
-TEST(RandomStream, FloatRollsReachTheirUpperEnd) {
+TEST(RandomStream, FloatRollsReachTheirUpperEndButNeverPassIt) {
     RandomStream stream(7);
     int rolls = 0;
-    while (stream.Range(0.f, 1.f) < 1) ASSERT_LT(++rolls, 200'000'000);
+    for (float roll = 0; roll != 0.7f; roll = stream.Range(-3.f, 0.7f)) {
+        ASSERT_LE(roll, 0.7f);
+        ASSERT_LT(++rolls, 200'000'000);
+    }
 }
 
 TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {
