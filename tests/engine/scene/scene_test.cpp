@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/event.h"
 #include "engine/engine_test.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/action.h"
 #include "engine/scene/input.h"
 #include "engine/scene/rect_transform.h"
@@ -50,7 +51,7 @@ public:
     std::vector<Ref<Object>> crew;
     std::vector<Cargo> cargo;
     Action onSignal;
-    bool notesUpdates = false;
+    bool notesUpdates = false, notesSteps = false;
     std::function<void()> onDisable = [] {};
 
 private:
@@ -60,6 +61,11 @@ private:
     void OnUpdate() override {
         if (notesUpdates) Note("update");
     }
+    void OnPhysicsStep() override {
+        if (notesSteps) Note("step");
+    }
+    void OnTriggerEnter(Collider&) override { Note("touch"); }
+    void OnVisible() override { Note("seen"); }
     void OnDisable() override { onDisable(); }
 };
 ENGINE_COMPONENT(Witness);
@@ -127,15 +133,21 @@ TEST_F(Scene, AFarewellCanRescueAChildAndDoomAnotherButNotReviveItsObject) {
 }
 
 TEST_F(Scene, AFrameRunsItsStagesInOrder) {
-    Witness& witness = StartedWitness();
-    witness.notesUpdates = true;
+    AddScene(R"(<Camera name="Camera"/><Collider name="Rock" circle="1" at="30 0"/>
+                <Witness name="A" at="-30 0"><Collider circle="1"/><Sprite picture="white"/></Witness>)");
+    Step();
+    TakeDiary();
+    Witness& witness = WitnessOf("A");
+    witness.notesUpdates = witness.notesSteps = true;
+    Named("Rock").SetPosition({});
+    witness.Owner().SetPosition({});
     TweenProgress(witness, 0.1f, nullptr).Then(witness, [&] { witness.Count(1); });
     witness.Start(witness.Row());
     witness.Call("Ring", 0.1f);
     witness.onDisable = [&] { witness.Count(2); };
     witness.Owner().Destroy();
     theEngine.Step(0.1f);
-    EXPECT_EQ(TakeDiary(), "A:a A:update A:ring A:b A:1 A:2 ");
+    EXPECT_EQ(TakeDiary(), "A:a A:step A:touch A:step A:step A:step A:step A:update A:ring A:b A:1 A:seen A:2 ");
 }
 
 TEST_F(Scene, DelayedCallsFollowTheirClockAndOutlastDeactivation) {
