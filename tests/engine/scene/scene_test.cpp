@@ -295,9 +295,10 @@ TEST_F(Scene, BrokenContentGivesOneMessageWithFileAndLine) {
         {"<Witness onSignal='Count'/>", "onSignal=\"Count\": Count takes one argument"},
         {"<Witness><cargo tons='many'/></Witness>", "tons=\"many\": a whole number is expected"},
         {"<object layer='Attic'/>", "layer=\"Attic\": unknown layer"},
+        {"<Sprite picture='ghost'/>", "picture=\"ghost\": no such picture"},
         {"<object extends='Ghost'/>", "extends=\"Ghost\": unknown template"},
         {"<edit name='Ghost'/>", "name=\"Ghost\": nothing of that name to edit"},
-        {"<object extends='Broken9'/>", "extends=\"Broken9\": the template extends or contains itself"},
+        {"<object extends='Broken10'/>", "extends=\"Broken10\": the template extends or contains itself"},
     };
     for (int i = 0; auto [body, expected] : cases) {
         const std::string name = fmt::format("Broken{}", i++);
