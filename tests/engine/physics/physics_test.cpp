@@ -159,6 +159,15 @@ TEST_F(Touching, AForceActsForOneStepAndABodyMovesEvenlyInSlowMotion) {
     EXPECT_NEAR(shot.Position().x, -4.99f, 1e-5);
 }
 
+TEST_F(Touching, BodiesThatCollideWeighWhatTheirTemplatesSay) {
+    AddScene(R"(<Body name="Light" mass="1" gravityScale="0"><Collider box="1" solid="true"/></Body>
+                <Body name="Heavy" mass="3" gravityScale="0" at="3 0"><Collider box="2" solid="true"/></Body>)");
+    BodyOf("Light").velocity = {2, 0};
+    Play(2);
+    EXPECT_NEAR(BodyOf("Light").velocity.x, 0.5f, 0.02f);
+    EXPECT_NEAR(BodyOf("Heavy").velocity.x, 0.5f, 0.02f);
+}
+
 TEST_F(Touching, AThrownBodyLandsWhereItWasAimed) {
     AddScene("<Body name='Shot' gravityScale='0.35'/>");
     BodyOf("Shot").velocity = {6, 0.35f * 9.81f};
