@@ -76,6 +76,8 @@ TEST_F(RendererTest, PlacesAPictureByItsPivotPoseAndCamera) {
          {{{.2, .8}, kRed}, {{.8, .8}, kGreen}, {{.2, .2}, kBlue}, {{.995, .005}, kWhite}, {{1.005, .2}, kBlack}}},
         {R"(<Sprite name="S" picture="swatches/quarters" flipX="true"/>)", {{{-.2, .8}, kRed}, {{.2, .8}, kBlack}}},
         {R"(<Sprite name="S" picture="swatches/quarters" scale="2 -1"/>)", {{{1.5, -.8}, kGreen}}},
+        {R"(<Sprite name="S" picture="swatches/quarters" halfTurn="true" angle="90"/>)",
+         {{{.8, .2}, kRed}, {{.8, .8}, kGreen}, {{.2, .8}, kWhite}, {{-.2, .2}, kBlack}}},
         {R"(<Sprite name="S" picture="swatches/quarters" at="1 0" angle="90"/>)",
          {{{.2, .2}, kRed}, {{.2, .8}, kGreen}}},
         {R"(<Camera name="Near" at="5 0" halfHeight="1" background="#0f0"/>
