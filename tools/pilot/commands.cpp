@@ -26,6 +26,8 @@ using engine::Vec2;
 using Kind = engine::InputEvent::Kind;
 
 constexpr float kDefaultPatience = 30;  // seconds
+constexpr float kLongestWait = 24 * 60 * 60;
+constexpr float kLongestAbsence = 10 * 365 * kLongestWait;
 
 /// Scripts count pixels from the top left, as a picture does.
 Vec2 Point(const Arguments& arguments, size_t first) {
@@ -36,6 +38,10 @@ void Until(Pilot& pilot, const std::function<bool()>& condition, float seconds) 
     if (!pilot.WaitUntil(condition, seconds))
         throw std::runtime_error(
             fmt::format("not within {} s; the menus on screen are [{}]", seconds, fmt::join(VisibleMenus(), " ")));
+}
+
+float Patience(const Arguments& arguments) {
+    return arguments.Count() > 1 ? arguments.Seconds(1, kLongestWait) : kDefaultPatience;
 }
 
 void StartIn(Pilot& pilot, const Arguments& arguments) {
@@ -61,13 +67,13 @@ void Shot(Pilot& pilot, const Arguments& arguments) {
 
 void UntilScene(Pilot& pilot, const Arguments& arguments) {
     const auto there = [&] { return engine::Scenes::Get().NewestRoot().name == arguments[0]; };
-    Until(pilot, there, arguments.NumberOr(1, kDefaultPatience));
+    Until(pilot, there, Patience(arguments));
 }
 
 void UntilMenu(Pilot& pilot, const Arguments& arguments) {
     constexpr float kShowAnimation = 0.5f;  // seconds; a player would not tap a menu that is still coming in
     Until(
-        pilot, [&] { return MenuIsVisible(arguments[0]); }, arguments.NumberOr(1, kDefaultPatience));
+        pilot, [&] { return MenuIsVisible(arguments[0]); }, Patience(arguments));
     pilot.Wait(kShowAnimation);
 }
 
@@ -151,8 +157,8 @@ const std::vector<Command>& Commands() {
         {"shoot pigs", [](Pilot& p, A) { ShootPigs(p); }},
         {"fire DEGREES", [](Pilot& p, A a) { FireCaptain(p, a.Number(0)); }},
 
-        {"wait SECONDS", [](Pilot& p, A a) { p.Wait(a.Number(0)); }},
-        {"skip SECONDS", [](Pilot& p, A a) { p.Skip(a.Number(0)); }},
+        {"wait SECONDS", [](Pilot& p, A a) { p.Wait(a.Seconds(0, kLongestWait)); }},
+        {"skip SECONDS", [](Pilot& p, A a) { p.Skip(a.Seconds(0, kLongestAbsence)); }},
         {"until menu ID [SECONDS]", UntilMenu},
         {"until boss", UntilBossCommand},
         {"open menu ID", [](Pilot&, A a) { OpenMenu(a[0]); }},

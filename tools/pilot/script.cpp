@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/strings.h"
 #include "pilot/pilot.h"
@@ -58,8 +59,15 @@ std::string Arguments::From(size_t index) const {
 bool Arguments::IsNumber(size_t index) const { return engine::ParseNumber<float>(words[index]).has_value(); }
 
 float Arguments::Number(size_t index) const {
-    if (const auto number = engine::ParseNumber<float>(words[index])) return *number;
+    if (const auto number = engine::ParseNumber<float>(words[index]); number && std::isfinite(*number)) return *number;
     throw std::runtime_error(fmt::format("'{}' is not a number", words[index]));
+}
+
+float Arguments::Seconds(size_t index, float most) const {
+    const float seconds = Number(index);
+    if (seconds < 0 || seconds > most)
+        throw std::runtime_error(fmt::format("'{}' is not a number of seconds from 0 to {}", words[index], most));
+    return seconds;
 }
 
 bool Arguments::Switch(size_t index) const {

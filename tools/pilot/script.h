@@ -22,6 +22,8 @@ public:
     bool IsNumber(size_t index) const;
     float Number(size_t index) const;
     float NumberOr(size_t index, float fallback) const { return index < Count() ? Number(index) : fallback; }
+    /// A length of time from 0 to `most` seconds, so that a slip of the pen cannot play for ever.
+    float Seconds(size_t index, float most) const;
     /// "on" or "off".
     bool Switch(size_t index) const;
 
