@@ -31,7 +31,10 @@ constexpr float kLongestAbsence = 10 * 365 * kLongestWait;
 
 /// Scripts count pixels from the top left, as a picture does.
 Vec2 Point(const Arguments& arguments, size_t first) {
-    return {arguments.Number(first), engine::Screen::size.y - arguments.Number(first + 1)};
+    const Vec2 point{arguments.Number(first), engine::Screen::size.y - arguments.Number(first + 1)};
+    if (!engine::Rect{{}, engine::Screen::size}.Contains(point))
+        throw std::runtime_error(fmt::format("{} {} is off the screen", arguments[first], arguments[first + 1]));
+    return point;
 }
 
 void Until(Pilot& pilot, const std::function<bool()>& condition, float seconds) {

@@ -18,6 +18,8 @@ TEST_F(PilotScript, ATimeOrPlaceThatCouldNeverBeReachedFailsAtOnce) {
         {"skip nan", "'nan' is not a number"},
         {"until scene Nowhere 1e30", "'1e30' is not a number of seconds"},
         {"tap inf 3", "'inf' is not a number"},
+        {"tap 1281 3", "1281 3 is off the screen"},
+        {"drag 10 10 10 -1", "10 -1 is off the screen"},
     };
     for (const auto& [line, message] : cases) {
         try {
