@@ -77,15 +77,19 @@ void VersusAnnouncementScreen::ToMapBtnPressed() {
 
 void VersusAnnouncementScreen::PlayJingle() {
     constexpr float kJingleSeconds = 6.5f;
-    MusicControllerScript::instance->PauseLevelMusic();
-    MusicControllerScript::instance->PlayVsJingle();
+    if (const auto& music = MusicControllerScript::instance) {
+        music->PauseLevelMusic();
+        music->PlayVsJingle();
+    }
     Call("EndJingle", kJingleSeconds);
 }
 
 void VersusAnnouncementScreen::EndJingle() {
     Cancel("EndJingle");
-    MusicControllerScript::instance->PauseVsJingle();
-    MusicControllerScript::instance->PlayLevelMusic();
+    if (const auto& music = MusicControllerScript::instance) {
+        music->PauseVsJingle();
+        music->PlayLevelMusic();
+    }
 }
 
 void VersusAnnouncementScreen::PlayAnnounceCatsAppearSound() {

@@ -30,7 +30,7 @@ void AdOffer::StopListening() {
     AdsHandler::ClearRewardCallbackReceiver(*this);
     if (!Watching()) return;
     EndWatching();
-    MusicControllerScript::instance->PlayMenuMusic();
+    if (const auto& music = MusicControllerScript::instance) music->PlayMenuMusic();
 }
 
 bool AdOffer::Watch(std::string_view placement) {
@@ -38,7 +38,7 @@ bool AdOffer::Watch(std::string_view placement) {
     Listen();
     watching = this;
     CustomizationHandler::inFuseProcess = true;
-    MusicControllerScript::instance->PauseMenuMusic();
+    if (const auto& music = MusicControllerScript::instance) music->PauseMenuMusic();
     AdsHandler::ShowRewardedVideo(placement);
     return true;
 }
@@ -60,7 +60,7 @@ engine::Routine AdOffer::Settle(bool finished) {
     co_await engine::RealSeconds(kBreather);
     settling = {};
     EndWatching();
-    MusicControllerScript::instance->PlayMenuMusic();
+    if (const auto& music = MusicControllerScript::instance) music->PlayMenuMusic();
     closed(finished);
 }
 
