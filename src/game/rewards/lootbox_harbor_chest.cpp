@@ -39,7 +39,8 @@ void SetWidth(engine::Object& object, float width) { object.Frame()->SetSize({wi
 std::string SpeedupByAdText(int seconds) {
     const std::string icon = IconTag(Icon::Advertisement);
     if (seconds <= Constants::LootboxAdsSkipSeconds) return fmt::format("{} {}", Localize("open_now"), icon);
-    return fmt::format("{} {}M {}", Localize("skip"), Constants::LootboxAdsSkipSeconds / kMinute, icon);
+    return fmt::format("{} {}{} {}", Localize("skip"), Constants::LootboxAdsSkipSeconds / kMinute,
+                       Localize("Time_minutes"), icon);
 }
 
 /// A box never opens on an unchecked clock, nor in the middle of something else.
