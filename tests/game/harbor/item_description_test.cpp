@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <set>
+
 #include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
 #include "game/game_test.h"
 #include "game/harbor/item_description_menu.h"
@@ -16,6 +20,11 @@ protected:
     static std::string Markup(std::string_view label) { return Part(label).Get<engine::Label>()->Markup(); }
     static void Describe(const InventoryItem& item) {
         Named("ItemDescription").Get<ItemDescriptionMenu>()->UpdateView(item);
+    }
+    static int Rows(const engine::Label& label) {
+        std::set<float> tops;
+        for (int i = 0; i < label.CharacterCount(); ++i) tops.insert(label.Caret(i).min.y);
+        return static_cast<int>(tops.size());
     }
 };
 
@@ -42,6 +51,31 @@ TEST_F(ItemDescription, TellsOfEveryItem) {
             EXPECT_FALSE(Part("Story").Get<engine::Label>()->Overflows());
         }
     }
+}
+
+// A translation runs longer than the English, and where words have no spaces between them its lines are broken by hand.
+TEST_F(ItemDescription, EveryStoryFitsInEveryLanguageAndKeepsItsHandSetLines) {
+    const struct {
+        int firstId, lastId;
+        InventoryItem (*drop)(int tier, int id, bool rare);
+    } kinds[] = {
+        {0, 2, [](int tier, int id, bool rare) { return InventoryScript::DropHull(tier, id, 1, rare); }},
+        {1000, 1003, InventoryScript::DropCat},
+        {10000, 10006, InventoryScript::DropGadget},
+    };
+    for (const std::string& language : engine::Localization::Languages()) {
+        engine::Localization::SetLanguage(language);
+        for (const auto& kind : kinds)
+            for (int id = kind.firstId; id <= kind.lastId; ++id) {
+                Describe(kind.drop(5, id, false));
+                const engine::Label& story = *Part("Story").Get<engine::Label>();
+                EXPECT_FALSE(story.Overflows()) << language << ", item " << id;
+                if (const auto breaks = std::ranges::count(story.Markup(), '\n'); breaks > 0) {
+                    EXPECT_EQ(Rows(story), breaks + 1) << language << ", item " << id;
+                }
+            }
+    }
+    engine::Localization::SetLanguage(engine::Localization::kDefaultLanguage);
 }
 
 TEST_F(ItemDescription, ClosingForgetsAnOpenHintAndBringsTheBarBack) {
