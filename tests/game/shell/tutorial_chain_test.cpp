@@ -1,10 +1,13 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <sstream>
+#include <vector>
 
 #include "engine/scene/scenes.h"
 #include "game/shell/scene_order_handler.h"
@@ -29,7 +32,7 @@ struct Stop {
 
 // By taps alone, from a fresh install to the end of the league's first tutorials. Where a stop is in the middle of
 // something, a wait leaves the game there.
-const Stop kChain[] = {
+const Stop kFirstHour[] = {
     {"ConsentForm", "until menu consent"},
     {"FirstDialog", "tap GiveConsent\nuntil menu dialog"},
     {"AdventureMap", "read dialog\ntap hand\nuntil menu adventure_map"},
@@ -76,8 +79,41 @@ const Stop kChain[] = {
     {"Done", "read dialog\nuntil menu shipyard\ntap Back\nuntil menu harbor"},
 };
 
+// The second league's first duel is against a ship that beats the player's, and is lost. The harbor then leads the
+// player to fit the cats that counter it, and on to a rematch.
+const Stop kCounterLesson[] = {
+    {"CounterTable",
+     "include veteran\nset current_avatar_lvl int 2\nset contr_tutor_done bool false\nuntil menu harbor\ntap League\n"
+     "until menu map\ntap MapFight\nuntil menu league_table"},
+    {"AmidTheCounterDuel", "until scene Gameplay\nfight on 10"},
+    {"CounterDuelLost", "fight on\nwait 2"},
+    {"CounterCats", "tap LossOk\nuntil menu rewards"},
+    {"CounterDialog", "take rewards\nwait 2\ntap LossToMap\nuntil scene Map\nuntil menu dialog"},
+    {"CounterShipyard", "read dialog\ntap hand\nuntil menu shipyard"},
+    {"FirstCounterFitted", "drag hand\nwait 0.3"},
+    {"CountersFitted", "drag hand\ndrag hand\nwait 0.3"},
+    {"RematchTable", "tap hand\nuntil menu league_table"},
+    {"AmidTheRematch", "tap hand\nuntil scene Gameplay\nfight on 10"},
+    {"CounterLearned", "fight on\ngo home"},
+};
+
+/// Where the game is ended: a stop of a chain.
+struct Cut {
+    std::span<const Stop> chain;
+    size_t stop;
+};
+
+void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.chain[cut.stop].name; }
+
+template <size_t N>
+auto CutsOf(const Stop (&chain)[N]) {
+    std::vector<Cut> cuts;
+    for (size_t stop = 0; stop < N; ++stop) cuts.push_back({chain, stop});
+    return testing::ValuesIn(cuts);
+}
+
 /// What the tutorials keep of their progress. The harbor leads the player through the first ones by hand; the rest
-/// follow from a duel won.
+/// follow from a duel.
 constexpr const char* kLedKeys[] = {
     "gdprShown",
     "nickname",
@@ -92,11 +128,9 @@ constexpr const char* kLedKeys[] = {
     "hull_fuse_tutor_complete",
     "daily_mission_tutor_complete",
 };
-constexpr const char* kWonKeys[] = {
-    "auto_tutor_complete",
-    "should_drop_cats_for_tutor",
-    "show_cat_fuse_tutor",
-    "cat_fuse_tutor_complete_sent",
+constexpr const char* kDuelKeys[] = {
+    "auto_tutor_complete",     "should_drop_cats_for_tutor", "show_cat_fuse_tutor", "cat_fuse_tutor_complete_sent",
+    "contr_tutor_opp_swapped", "died_contr_tutor",           "contr_tutor_done",
 };
 
 std::string Saved(std::string_view key) {
@@ -104,7 +138,7 @@ std::string Saved(std::string_view key) {
     return value ? std::visit([](const auto& held) { return fmt::format("{}", held); }, *value) : "absent";
 }
 
-int SavedCoins() { return engine::RoundToInt(platform::KeyValueStore::Get().GetFloat("money")); }
+int SavedCount(std::string_view key) { return engine::RoundToInt(platform::KeyValueStore::Get().GetFloat(key)); }
 
 Json SavedJson(std::string_view key) {
     const std::string text = Saved(key);
@@ -118,7 +152,7 @@ std::string Listed(const char* const (&keys)[N]) {
     return text;
 }
 
-std::string Progress() { return Listed(kLedKeys) + Listed(kWonKeys); }
+std::string Progress() { return Listed(kLedKeys) + Listed(kDuelKeys); }
 
 /// The coins that boxes and tutorials give ashore. What fights bring depends on where the shots fell, and what a fuse
 /// costs on the items that chance gave. What the reward screen brings, a mission's pay or a doubling, is left out too:
@@ -126,7 +160,7 @@ std::string Progress() { return Listed(kLedKeys) + Listed(kWonKeys); }
 /// so that it goes on across the ends of the game.
 class Purse : public engine::Tracked {
 public:
-    Purse(pilot::Pilot& pilot, std::filesystem::path file) : file(std::move(file)), coins(SavedCoins()) {
+    Purse(pilot::Pilot& pilot, std::filesystem::path file) : file(std::move(file)), coins(SavedCount("money")) {
         if (const auto kept = platform::ReadFile(this->file)) std::istringstream(*kept) >> gifts;
         pilot.stepped.Subscribe(*this, [this](double) { Count(); });
     }
@@ -135,7 +169,7 @@ public:
 
 private:
     void Count() {
-        const int now = SavedCoins(), gain = now - std::exchange(coins, now);
+        const int now = SavedCount("money"), gain = now - std::exchange(coins, now);
         const bool inFight = engine::Scenes::Get().NewestRoot().name == kGameplayScene;
         if (gain <= 0 || inFight || pilot::MenuIsVisible("rewards")) return;
         gifts += gain;
@@ -147,31 +181,36 @@ private:
     int gifts = 0;
 };
 
-/// The tutorials' progress, and what they have given, as saved: which items drop is left to chance, how many is not.
+/// The tutorials' progress, and what they have given, as saved. Which items drop, and which slots a hull has, is left
+/// to chance; how many is not.
 std::string Holdings(const Purse& purse) {
     std::string text = Progress() + fmt::format("coins given {}\nrubies {}\nmissions claimed {}\n", purse.Gifts(),
-                                                Saved("ruby"), Saved("complete_daily"));
+                                                SavedCount("ruby"), Saved("complete_daily"));
     for (const Json& box : SavedJson("lootboxes_inventory").value("lootboxesList", Json::array()))
         if (box["secToOpen"] != 0)
             text += fmt::format("box {} level {}\n", box["imgIdx"].get<int>(), box["lvl"].get<int>());
-    int items = 0, levels = 0;
+    int items = 0, levels = 0, slots = 0;
+    std::vector<int> crew;
     for (const char* list : {"inventory_hull", "inventory_cat"})
         for (const Json& item : SavedJson(list).value("itemsList", Json::array())) {
             ++items;
             levels += item["lvl"].get<int>();
-            if (const int slot = item["catData"]["installedSlotIdx"]; slot >= 0)
-                text += fmt::format("slot {}: cat {}\n", slot, item["catData"]["id"].get<int>());
+            if (item["hullData"]["selected"] == true)
+                slots = std::ranges::count(item["hullData"]["activeSlots"].get<std::vector<bool>>(), true);
+            if (item["catData"]["installedSlotIdx"] >= 0) crew.push_back(item["catData"]["id"]);
         }
-    return text + fmt::format("items {}, fused {} times\n", items, levels);
+    std::ranges::sort(crew);
+    return text + fmt::format("items {}, fused {} times\naboard: a hull of {} slots, cats {}\n", items, levels, slots,
+                              fmt::join(crew, " "));
 }
 
-std::string ChainUpTo(size_t last) {
+std::string ScriptUpTo(std::span<const Stop> chain, size_t last) {
     std::string script;
-    for (size_t stop = 0; stop <= last; ++stop) script += fmt::format("{}\n", kChain[stop].script);
+    for (size_t stop = 0; stop <= last; ++stop) script += fmt::format("{}\n", chain[stop].script);
     return script;
 }
 
-class TutorialChain : public testing::TestWithParam<size_t> {
+class TutorialChain : public testing::TestWithParam<Cut> {
 protected:
     void Launch(const std::filesystem::path& data) {
         purse.reset();
@@ -201,7 +240,7 @@ protected:
     void PlayThrough() {
         PlayAndEnd([this] {
             Launch(folder / "through");
-            Play(ChainUpTo(std::size(kChain) - 1));
+            Play(ScriptUpTo(GetParam().chain, GetParam().chain.size() - 1));
             for (const auto& [name, text] :
                  {std::pair{"led", Listed(kLedKeys)}, {"progress", Progress()}, {"holdings", Holdings(*purse)}})
                 if (!platform::ReplaceFile(folder / name, text)) throw std::runtime_error("cannot keep the outcome");
@@ -223,6 +262,7 @@ protected:
             ASSERT_TRUE(pilot::TapIfOffered(*pilot, "League"));
             ASSERT_EQ(pilot::Settle(*pilot), "map");
             ASSERT_TRUE(pilot::TapIfOffered(*pilot, "MapFight"));
+            if (pilot::Settle(*pilot) == "league_table") pilot::TapIfOffered(*pilot, "TableFight");
             pilot::Settle(*pilot);
         }
     }
@@ -237,15 +277,16 @@ TEST_P(TutorialChain, LeadsOnToItsEndAfterTheGameWasEndedThere) {
     ASSERT_NO_FATAL_FAILURE(PlayThrough());
     PlayAndEnd([this] {
         Launch(folder / "data");
-        Play(ChainUpTo(GetParam()));
+        Play(ScriptUpTo(GetParam().chain, GetParam().stop));
     });
     Launch(folder / "data");
     FollowToTheEnd();
     EXPECT_EQ(Holdings(*purse), holdings);
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialChain, testing::Range<size_t>(0, std::size(kChain)),
-                         [](const auto& stop) { return kChain[stop.param].name; });
+const auto kStopName = [](const testing::TestParamInfo<Cut>& cut) { return cut.param.chain[cut.param.stop].name; };
+INSTANTIATE_TEST_SUITE_P(FirstHour, TutorialChain, CutsOf(kFirstHour), kStopName);
+INSTANTIATE_TEST_SUITE_P(CounterLesson, TutorialChain, CutsOf(kCounterLesson), kStopName);
 
 }  // namespace
 }  // namespace game
