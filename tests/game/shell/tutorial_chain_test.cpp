@@ -24,7 +24,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// A moment of a new player's first hour, reached from the one before it.
+/// A moment of a chain of tutorials, reached from the one before it.
 struct Stop {
     const char* name;
     const char* script;
