@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/host.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
@@ -9,6 +10,7 @@
 #include "game/shell/dialogs_menu.h"
 #include "game/shell/esc_handler.h"
 #include "game/shell/tutorial_blackout.h"
+#include "pilot/campaign/gunner.h"
 #include "pilot/campaign/navigator.h"
 #include "pilot/fights.h"
 #include "pilot/monkey.h"
@@ -125,6 +127,26 @@ void TakeRewards(Pilot& pilot, const Arguments&) {
     }
 }
 
+/// Fights by touch as a player would, following any hand that shows up, until the fight is decided or, given a time,
+/// for that long.
+void FightOnCommand(Pilot& pilot, const Arguments& arguments) {
+    constexpr float kGlance = 0.3f, kLongestFight = 300;  // seconds
+    const auto decided = [] { return std::ranges::any_of(std::array{"win", "loss", "rewards"}, MenuIsVisible); };
+    const bool timed = arguments.Count() > 0;
+    const double end = engine::Time::RealNow() + arguments.NumberOr(0, kLongestFight);
+    while (!decided()) {
+        if (engine::Time::RealNow() >= end) {
+            if (timed) return;
+            throw std::runtime_error("the fight does not end: " + DescribeScreen());
+        }
+        if (const std::optional<Hand> hand = HandPlace())
+            hand->dragTo ? pilot.Drag(hand->touch, *hand->dragTo) : pilot.Tap(hand->touch);
+        else
+            FightOn(pilot);
+        pilot.Wait(kGlance);
+    }
+}
+
 void ShowTip(Pilot&, const Arguments& arguments) {
     constexpr int kCutoutSize = 500;
     game::TutorialBlackout& overlay = *Menus().TutorBlackout;
@@ -153,6 +175,7 @@ const std::vector<Command>& Commands() {
         {"spawn TEMPLATE [X] [Y]", Spawn},
         {"show dialog PLACE", [](Pilot&, A a) { Menus().dialogsMenu->ShowMapDialog(a[0]); }},
         {"show tip ID [X] [Y]", ShowTip},
+        {"fight on [SECONDS]", FightOnCommand},
         {"fight league|hunt|adventure [LEVEL]", FightCommand, false},
         {"mirror rivals", [](Pilot&, A) { MirrorRivals(); }},
         {"win [HP_PERCENT]", [](Pilot& p, A a) { WinFight(p, a.Count() > 0 ? a.Number(0) / 100 : 1); }},

@@ -124,6 +124,8 @@ private:
     /// False when the response holds no table.
     bool TakeLeagueAnswer(const platform::HttpResponse& response, int number, League& league);
     void SaveOwnTable() const;
+    /// Puts the counter tutorial's opponent back into a table that was loaded anew while the tutorial is still on.
+    void KeepContrTutorOpponent();
     engine::Routine UploadMpFightResult(ShipSetupData ship);
     void NoteVersionRefusal(const platform::HttpResponse& response);
 

@@ -53,6 +53,7 @@ engine::Routine BackendCommunicationHandler::LoadLeagueHighscore(int league) {
         while (!pending.Done()) co_await engine::NextFrame();
         if (TakeLeagueAnswer(pending.Get(), league, ownLeague)) {
             engine::Log("League Highscores Loaded");
+            KeepContrTutorOpponent();
             SaveOwnTable();
         } else {
             engine::Log("can't load league highscore: {}", BackendChannel::Trouble(pending.Get()));
@@ -112,6 +113,15 @@ void BackendCommunicationHandler::SwapNextOpponentForContrTutor() {
     players.back() = MakeContrTutorOpponent(players.back(), LocalData::PlayerShipSetup);
     SaveOwnTable();
     LocalData::ContrTutorOpponentSwapped = true;
+}
+
+// The table in memory is gone when the game ends, but the saved one still holds the opponent. The tutorial's cats are
+// picked against its hull, and its duel is fought against it.
+void BackendCommunicationHandler::KeepContrTutorOpponent() {
+    if (!LocalData::ContrTutorOpponentSwapped || LocalData::ContrTutorComplete) return;
+    const std::optional<LoadedPlayers> saved = FromJson<LoadedPlayers>(LocalData::CurrentLeaguePlayers.Get());
+    if (saved && !saved->players.empty() && !ownLeague.table.players.empty())
+        ownLeague.table.players.back() = saved->players.back();
 }
 
 void BackendCommunicationHandler::SaveOwnTable() const { LocalData::CurrentLeaguePlayers = ToJson(ownLeague.table); }
