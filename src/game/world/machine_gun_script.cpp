@@ -44,7 +44,7 @@ void MachineGunScript::CancelAutoAttack() {
 }
 
 void MachineGunScript::Attack() {
-    if (!CanAttack()) return;
+    if (!CanAttack() || !Owner().Active()) return;
     WeaponScript::Attack();
     shootingEffect = PoolsManager::Spawn("EnemyMachineShot", Owner().Position(), Owner().WorldRotation());
     if (shootingEffect) shootingEffect->SetParent(&Owner());

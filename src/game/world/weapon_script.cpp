@@ -137,6 +137,8 @@ void WeaponScript::Attack() {
 }
 
 EnemyShotScript* WeaponScript::SpawnShot(Vec2 offset) {
+    // Its calls outlive a pig that was put away alive, and a battle that the curtain has covered.
+    if (!Owner().Active()) return nullptr;
     auto* shot =
         PoolsManager::Spawn<EnemyShotScript>(bulletTemplate, Owner().Position() + offset, Owner().WorldRotation());
     if (!shot) return nullptr;

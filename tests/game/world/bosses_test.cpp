@@ -183,5 +183,24 @@ TEST_F(Bosses, TheProfessorFiresWhileOpenAndSendsABomberWhileShut) {
     ExpectItsDeathWins();
 }
 
+class BossPutAway : public Bosses, public testing::WithParamInterface<int> {};
+
+TEST_P(BossPutAway, FiresNoMore) {
+    // Leaving a fight puts everything back at once, and the scene lives on for a few frames without its pools.
+    constexpr std::string_view kShots[] = {"PigRocket", "PigFirework", "PigTorpedo", "EnemyMachineShot"};
+    const auto shotsOut = [&] {
+        int out = 0;
+        for (std::string_view shot : kShots) out += InPlay(shot);
+        return out;
+    };
+    Meet(GetParam());
+    Await([&] { return shotsOut() > 0; }, 20);
+    PoolsManager::DespawnAll();
+    pilot.Wait(20);
+    EXPECT_EQ(shotsOut(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BossPutAway, testing::Values(kBaron, kTusker, kTrotter));
+
 }  // namespace
 }  // namespace game
