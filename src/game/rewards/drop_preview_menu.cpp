@@ -1,5 +1,7 @@
 #include "game/rewards/drop_preview_menu.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
@@ -20,7 +22,6 @@ namespace {
 
 constexpr float kCardPitch = 800;  // canvas units
 constexpr engine::Vec2 kOutOfSight{0, -2000};
-constexpr int kMostCardsWithoutScrolling = 2;
 constexpr float kScrollSeconds = 0.5f, kSecondsPerCard = 1, kDoublingSeconds = 1.5f, kPageGapSeconds = 0.2f;
 
 /// Null when the pool is dry.
@@ -143,21 +144,28 @@ void DropPreviewMenu::LayOnStrip(DropPreviewItem& card) {
 
 engine::Routine DropPreviewMenu::PresentPage() {
     const int count = static_cast<int>(visibleItems.size());
-    const bool scrolls = count > kMostCardsWithoutScrolling;
+    const float length = kCardPitch * static_cast<float>(count);
+    // The strip scrolls only when it is longer than the screen is wide, and then never so far that an end of it leaves
+    // the screen's edge: the newest card comes to the middle unless that would show bare room beyond the strip.
+    const float room = scroll->Owner().Parent()->Frame()->Size().x;
+    const bool scrolls = length > room;
+    const float reach = std::max(0.f, (length - room) / 2);
     const float firstX = -kCardPitch * static_cast<float>(count - 1) / 2;
     engine::RectTransform& strip = *scrollContent->Frame();
     skipCurrentItemPresentation = false;
     scroll->SetEnabled(false);
     engine::KillTweens(*scrollContent);
     strip.SetSize({kCardPitch * static_cast<float>(count), strip.Size().y});
-    strip.SetAnchoredPosition({scrolls ? -firstX : 0, 0});
+    strip.SetAnchoredPosition({scrolls ? std::clamp(-firstX, -reach, reach) : 0, 0});
 
     for (int i = 0; i < count; ++i) {
         const float x = firstX + kCardPitch * static_cast<float>(i);
         visibleItems[i]->Owner().Frame()->SetAnchoredPosition({x, 0});
         visibleItems[i]->SetVisiblility(true);
         if (scrolls)
-            engine::TweenAnchoredPosition(strip, {-x, 0}, kScrollSeconds).With(engine::Ease::InOutQuad).RealTime();
+            engine::TweenAnchoredPosition(strip, {std::clamp(-x, -reach, reach), 0}, kScrollSeconds)
+                .With(engine::Ease::InOutQuad)
+                .RealTime();
         if (i + 1 == count) break;
 
         const engine::Wait pause = engine::RealSeconds(kSecondsPerCard);

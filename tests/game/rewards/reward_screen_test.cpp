@@ -138,7 +138,9 @@ TEST_F(RewardScreen, TapsHurryALongStripWhichCanThenBeDraggedBack) {
     for (int tap = 0; tap < 15; ++tap) Play("tap 640 360\nwait 0.1");
     Play("wait 0.6");
     ASSERT_TRUE(Named("TakeRoom/Take").Active());
-    EXPECT_NEAR(xOf(Cards().back()), 640, 1);
+    // The strip stops with its end at the screen's right edge, not with the last card in the middle and bare room
+    // beside it.
+    EXPECT_NEAR(xOf(Cards().back()), 1280 - 200, 1);
 
     for (int drag = 0; drag < 8; ++drag) Play("drag 100 400 1200 400");
     Play("wait 2");
