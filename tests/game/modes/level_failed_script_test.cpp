@@ -63,7 +63,15 @@ TEST_F(LossScreen, ALostDuelShowsThePlayersRowAmongAllThePrizes) {
     LocalData::CurrentPlaceInLeague = 12;
     Play("fight league\nlose\nuntil menu loss");
     EXPECT_EQ(Outline("Loss").substr(0, 21), "PSSPSSSSPSSSSPSYsspss");
-    EXPECT_TRUE(Named("Loss").Find("Table")->Frame()->WorldArea().Contains(RowsOf("Loss")[15]->Owner().Position()));
+    const engine::Rect view = Named("Loss").Find("Table")->Frame()->WorldArea();
+    EXPECT_TRUE(view.Contains(RowsOf("Loss")[15]->Owner().Position()));
+    // The table's edges fall between rows, so no sliver of a row peeks in.
+    for (const LeagueTableEntry* row : RowsOf("Loss")) {
+        const engine::Rect area = row->Owner().Frame()->WorldArea(), seen = area.Intersection(view);
+        if (!seen.Empty()) {
+            EXPECT_NEAR(seen.Size().y, area.Size().y, 0.5f) << TextOf(*row->Owner().Find("Name"));
+        }
+    }
     EXPECT_EQ(LocalData::Coins, 10);
     EXPECT_FALSE(LocalData::UnfinishedLeagueFight);
     GoToSecondStage();
