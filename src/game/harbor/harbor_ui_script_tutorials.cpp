@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/geometry.h"
 #include "game/harbor/customization_screen.h"
 #include "game/harbor/harbor_ui_script.h"
@@ -18,6 +21,8 @@ using Registry = EscHandlerMainMenu;
 
 // Diameters of the overlay's cut-outs, in canvas units.
 constexpr int kSmallButtonCutout = 400, kChestCutout = 500, kButtonCutout = 600, kWideCutout = 700, kShipCutout = 1200;
+/// Room beyond the wheel and the ad box, for the timers under them.
+constexpr int kFreeBoxesMargin = 150;
 
 /// Of several that are due, the first one plays.
 constexpr struct {
@@ -129,9 +134,13 @@ void HarborUIScript::PointAtTutorialTarget() {
 void HarborUIScript::OnLateUpdate() {
     TutorialBlackout& overlay = *escHandler->TutorBlackout;
     if (!Registry::InGetItemTutorial || !visible || !overlay.visible) return;
-    const engine::Vec2 freeBoxes = (MiddleOf(*wheelPlace) + MiddleOf(*adBoxPlace)) / 2;
+    // One hole over the wheel and the ad box: on a squarish screen they stand further apart, so it grows to keep both.
+    const engine::Rect wheel = engine::ScreenAreaOf(*wheelPlace), adBox = engine::ScreenAreaOf(*adBoxPlace);
+    const float pixelsPerUnit = wheel.Size().x / wheelPlace->Frame()->Size().x;
+    const float span = pixelsPerUnit > 0 ? wheel.Union(adBox).Size().y / pixelsPerUnit : 0;
+    const int freeBoxesCutout = std::max(kWideCutout, static_cast<int>(span) + kFreeBoxesMargin);
     overlay.SetCutoutOverUiObj(MiddleOf(*openShopBtnTransform), kSmallButtonCutout, MiddleOf(*advantureBtnTransform),
-                               kButtonCutout, freeBoxes, kWideCutout);
+                               kButtonCutout, wheel.Union(adBox).Center(), freeBoxesCutout);
 }
 
 void HarborUIScript::EndTutorialPointer() {
