@@ -80,8 +80,11 @@ TEST_F(LeagueMapTest, TheTutorialLeadsFromTheHarborIntoTheFirstDuel) {
     Play(
         "read dialog\ntap hand\nuntil menu map\nback\nwait 1.5\nexpect menu league_end off\ntap hand\nuntil scene "
         "Gameplay");
-    EXPECT_TRUE(LocalData::StartLvlTutorComplete && LocalData::LvlUp1Shown && LocalData::FirstLeagueFightStarted);
+    EXPECT_TRUE(LocalData::LvlUp1Shown && LocalData::FirstLeagueFightStarted);
     EXPECT_EQ(LocalData::Rubies, 0);
+    EXPECT_FALSE(LocalData::StartLvlTutorComplete) << "it is done once the duel is won";
+    Play("win\nuntil menu rewards");
+    EXPECT_TRUE(LocalData::StartLvlTutorComplete);
 }
 
 TEST_F(LeagueMapTest, TheFightButtonFirstBringsTheMarkerIntoView) {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/scene/scenes.h"
+#include "game/shell/esc_handler_main_menu.h"
 #include "game/shell/scene_order_handler.h"
+#include "game/state/local_data.h"
 #include "pilot/campaign/navigator.h"
 #include "pilot/pilot.h"
 #include "pilot/screen.h"
@@ -52,6 +54,7 @@ const Stop kFirstHour[] = {
     {"CatFitted", "drag hand\nwait 0.3"},
     {"LeagueDialog", "tap hand\nuntil menu dialog"},
     {"LeagueTable", "read dialog\ntap hand\nuntil menu map\ntap hand\nuntil menu league_table"},
+    {"Roulette", "wait 1.5"},
     {"AmidTheFirstDuel", "until scene Gameplay\nfight on 10"},
     {"FirstDuelRewards", "fight on\nuntil menu rewards"},
     {"PensionDialog", "take rewards\nwait 5\ntap WinExit\nuntil scene Map\nuntil menu dialog"},
@@ -172,6 +175,28 @@ private:
     int gifts = 0;
 };
 
+/// Which of the tutorials ashore that follow the league's first duel came before any duel was won.
+class Order : public engine::Tracked {
+public:
+    explicit Order(pilot::Pilot& pilot) {
+        pilot.stepped.Subscribe(*this, [this](double) { Look(); });
+    }
+
+    const std::string& TooEarly() const { return tooEarly; }
+
+private:
+    void Look() {
+        using Registry = EscHandlerMainMenu;
+        if (LocalData::WinsInLeague > 0 || LocalData::AvatarLvl > 1) return;
+        for (const auto& [running, name] : {std::pair{Registry::InPensionTutorial, "pension"},
+                                            {Registry::InHullFuseTutorial, "hull fuse"},
+                                            {Registry::InDailyMissionTutorial, "missions"}})
+            if (running && tooEarly.find(name) == std::string::npos) tooEarly += fmt::format("{} ", name);
+    }
+
+    std::string tooEarly;
+};
+
 /// The tutorials' progress, and what they have given, as saved. Which items drop, and which slots a hull has, is left
 /// to chance; how many is not.
 std::string Holdings(const Purse& purse) {
@@ -204,9 +229,11 @@ std::string ScriptUpTo(std::span<const Stop> chain, size_t last) {
 class TutorialChain : public testing::TestWithParam<Cut> {
 protected:
     void Launch(const std::filesystem::path& data) {
+        order.reset();
         purse.reset();
         pilot.emplace(pilot::PilotSettings{.dataFolder = data});
         purse.emplace(*pilot, data.parent_path() / (data.filename().string() + "_purse"));
+        order.emplace(*pilot);
     }
     void Play(std::string_view script) { pilot::RunScript(*pilot, script, "chain"); }
 
@@ -261,6 +288,7 @@ protected:
     TempFolder folder;
     std::optional<pilot::Pilot> pilot;
     std::optional<Purse> purse;
+    std::optional<Order> order;
     std::string led, progress, holdings;
 };
 
@@ -273,6 +301,7 @@ TEST_P(TutorialChain, LeadsOnToItsEndAfterTheGameWasEndedThere) {
     Launch(folder / "data");
     FollowToTheEnd();
     EXPECT_EQ(Holdings(*purse), holdings);
+    EXPECT_EQ(order->TooEarly(), "") << "led ashore before a duel was won";
 }
 
 const auto kStopName = [](const testing::TestParamInfo<Cut>& cut) { return cut.param.chain[cut.param.stop].name; };
