@@ -114,6 +114,7 @@ void LeagueTableMenu::Show(int previewLeague, bool fightAtOnce, bool goingBack) 
 
 void LeagueTableMenu::Hide() {
     if (!visible) return;
+    StopMatchmaking();
     BaseUIMenu::Hide();
     CancelAll();
     ListenToBackend(false);

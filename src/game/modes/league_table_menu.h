@@ -58,6 +58,7 @@ private:
     void Fight();
     void HideWaysOut();
     engine::Routine Matchmaking();
+    void StopMatchmaking();
     void ScrollTableTo(engine::Vec2 position, float seconds);
     void StartDuel();
 
@@ -87,6 +88,8 @@ private:
     /// The row whose ship or prize is shown; -1 for none.
     int visibleEntryIdx = -1;
     engine::Ref<PlayerScript> currentVisibleShip;
+    /// The roulette, until the duel is started.
+    engine::RoutineHandle matchmaking;
 };
 
 }  // namespace game

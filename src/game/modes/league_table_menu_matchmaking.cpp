@@ -49,7 +49,18 @@ void LeagueTableMenu::Fight() {
     ListenToBackend(false);
 
     LocalData::UnfinishedLeagueFight = true;
-    Start(Matchmaking());
+    matchmaking = Start(Matchmaking());
+}
+
+// A roulette that another screen cuts short starts no duel, and gives back the ways out that it took.
+void LeagueTableMenu::StopMatchmaking() {
+    if (!matchmaking.Running()) return;
+    matchmaking.Stop();
+    MainMenu()->inMatchmaking = false;
+    LocalData::UnfinishedLeagueFight = false;
+    LeagueTableEntry::leagueTable = this;
+    tableScroll->SetEnabled(true);
+    sceneTableStuffAnimator->SetBool("enemy_selection", false);
 }
 
 void LeagueTableMenu::ScrollTableTo(engine::Vec2 position, float seconds) {

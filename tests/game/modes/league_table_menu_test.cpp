@@ -2,6 +2,7 @@
 
 #include "engine/core/host.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/geometry.h"
 #include "game/battle/gameplay_generator.h"
 #include "game/battle/player_script.h"
@@ -11,6 +12,7 @@
 #include "game/modes/league_test.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/shell/esc_handler_main_menu.h"
+#include "game/shell/scene_order_handler.h"
 #include "pilot/targets.h"
 #include "support/played_sounds.h"
 
@@ -48,6 +50,27 @@ TEST_F(LeagueTableMenuTest, TheRouletteTicksDownToTheRowAboveAndThatShipIsFought
     EXPECT_EQ(std::ranges::count(sounds.Take(), "roulette_tick"), 9) << "the top row and the eight ships";
     EXPECT_EQ(LocalData::FightMode, Fight::kLeague);
     EXPECT_EQ(*GameplayGenerator::OpponentRecord(), above);
+}
+
+TEST_F(LeagueTableMenuTest, ARouletteCutShortByAnotherScreenLeavesTheWayOutAndTheDuelOpen) {
+    OpenMap();
+    Play("tap League1\nuntil menu league_table\nwait 1.5");
+    const engine::Rect button = engine::ScreenAreaOf(Named("TableFight"));
+    Play("tap TableFight\nwait 1");
+    EscHandlerMainMenu& registry = *engine::Scenes::Get().Find<EscHandlerMainMenu>();
+    ASSERT_TRUE(registry.inMatchmaking);
+    registry.LeagueMenu->Hide();  // as a screen that takes over does
+    EXPECT_FALSE(registry.inMatchmaking);
+    EXPECT_FALSE(LocalData::UnfinishedLeagueFight);
+
+    Play("wait 5\nback\nuntil menu map\nwait 1\nexpect menu league_table off");
+    EXPECT_EQ(engine::Scenes::Get().NewestRoot().name, kMapScene) << "no duel without its roulette";
+    Play("tap League1\nuntil menu league_table\nwait 1.5");
+    EXPECT_TRUE(pilot::Reachable(Named("TableFight")));
+    EXPECT_EQ(engine::ScreenAreaOf(Named("TableFight")), button);
+    TapRow(1);
+    EXPECT_TRUE(Previewed()) << "the rows answer again";
+    Play("tap TableFight\nuntil scene Gameplay\nuntil menu versus");
 }
 
 TEST_F(LeagueTableMenuTest, TheTopBarLeadsNowhereOnceTheRouletteStarts) {
