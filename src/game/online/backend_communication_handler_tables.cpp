@@ -147,6 +147,8 @@ void BackendCommunicationHandler::PostFightResults(const ShipSetupData& ship) {
 }
 
 engine::Routine BackendCommunicationHandler::UploadMpFightResult(ShipSetupData ship) {
+    // A ship that is changed while the upload is under way still has to reach the backend.
+    const ShipSetupData before = LocalData::PlayerShipSetup.Get();
     ship.DeviceId = GetDeviceId();
     const auto pending = BackendChannel::Get().Post(
         backend::kFightResult, fmt::format(R"({{"userData":{},"ver":{}}})", ToJson(ship), backend::kVersion));
@@ -155,7 +157,7 @@ engine::Routine BackendCommunicationHandler::UploadMpFightResult(ShipSetupData s
     NoteVersionRefusal(pending.Get());
     if (BackendChannel::Accepted(pending.Get())) {
         engine::Log("fight result upload ok");
-        LocalData::ShipSetupChanged = false;
+        if (LocalData::PlayerShipSetup.Get() == before) LocalData::ShipSetupChanged = false;
     } else {
         engine::Log("can't send fight result: {}", BackendChannel::Trouble(pending.Get()));
     }

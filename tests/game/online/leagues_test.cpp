@@ -162,6 +162,28 @@ TEST_F(Leagues, AShipIsUploadedOnlyAfterAChange) {
                 ElementsAre(R"({"userData":)" + ToJson(ship) + R"(,"ver":124})"));
 }
 
+TEST_F(Leagues, AShipChangedWhileItIsUploadedGoesUpAgainAfterTheNextFight) {
+    LocalData::PlayerShipSetup = Rival("me");
+    LocalData::ShipSetupChanged = true;
+    Backend().PostFightResults(LocalData::PlayerShipSetup.Get());
+    pilot.Step();
+    // The shipyard, before the answer comes.
+    LocalData::PlayerShipSetup.Edit(
+        [](ShipSetupData& ship) { ship.SetItemInSlot(0, {.catData = {.id = ItemId::kSniper}}); });
+    LocalData::ShipSetupChanged = true;
+    pilot.Wait(kMoment);
+    EXPECT_TRUE(LocalData::ShipSetupChanged);
+
+    Backend().PostFightResults(LocalData::PlayerShipSetup.Get());
+    pilot.Wait(kMoment);
+    EXPECT_FALSE(LocalData::ShipSetupChanged);
+    ShipSetupData changed = LocalData::PlayerShipSetup.Get();
+    changed.DeviceId = Handler::GetDeviceId();
+    const std::vector<std::string> uploads = server.TakeRequests(backend::kFightResult);
+    ASSERT_THAT(uploads, SizeIs(2));
+    EXPECT_THAT(uploads.back(), HasSubstr(ToJson(changed)));
+}
+
 TEST_F(Leagues, AShipTravelsThroughTheDefaultBackendToAnotherDevice) {
     DefaultBackend backend(server.keys, folder / "ships.json");
     const platform::LoopbackServer host([&](const platform::HttpRequest& request) { return backend.Handle(request); });
