@@ -91,7 +91,7 @@ void LevelCompleteMenu::ShowReward() {
         rubies += entry.rubies;
         batteries += entry.stars;
     }
-    screen.SetCurrencyDrop(coins, rubies, 0, batteries, !doubleBlocked);
+    screen.SetCurrencyDrop(coins, rubies, 0, batteries, !doubleBlocked, true);
     screen.Show(false);
 }
 

@@ -7,6 +7,7 @@
 #include "game/modes/level_complete_menu.h"
 #include "game/online/analytics_events_handler.h"
 #include "game/online/backend_communication_handler.h"
+#include "game/rewards/drop_preview_menu.h"
 #include "game/shell/sfx_manager.h"
 #include "game/shell/singletons.h"
 #include "game/state/constants.h"
@@ -43,8 +44,10 @@ void LevelCompleteMenu::OnRegattaEnemyDefeated() {
 
     // Saved together with its place: a place is won only once, and the game may be closed before the win screen.
     const InLeagueRewards& prizes = BackendCommunicationHandler::instance->RewardsInLeague();
-    if (const auto prize = prizes.find(LocalData::CurrentPlaceInLeague); prize != prizes.end())
+    if (const auto prize = prizes.find(LocalData::CurrentPlaceInLeague); prize != prizes.end()) {
         earnedRewards.push_back(GrantPlacePrize(prize->second));
+        if (!doubleBlocked) DropPreviewMenu::GrantDoubling(prize->second.coins, prize->second.rubies);
+    }
 
     Analytics::TrackProgressionComplete(fmt::format("League{}", league));
     Analytics::DesignEvent("Fights", "Regatta", "RegattaWin", league, true, true);

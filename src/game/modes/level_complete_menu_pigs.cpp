@@ -11,6 +11,7 @@
 #include "game/modes/level_complete_menu.h"
 #include "game/modes/token_counter.h"
 #include "game/online/analytics_events_handler.h"
+#include "game/rewards/drop_preview_menu.h"
 #include "game/shell/sfx_manager.h"
 #include "game/shell/singletons.h"
 #include "game/state/advanture_data.h"
@@ -137,6 +138,7 @@ void LevelCompleteMenu::GrantPigFightLoot() {
 
     LocalData::Coins += money.coins;
     LocalData::Rubies += money.rubies;
+    if (!doubleBlocked) DropPreviewMenu::GrantDoubling(money.coins, money.rubies);
     earnedRewards.push_back(money);
 }
 

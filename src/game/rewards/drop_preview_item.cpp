@@ -123,12 +123,17 @@ void DropPreviewItem::DespawnAfterHide() {
     PoolsManager::Despawn(Owner());
 }
 
-void DropPreviewItem::GrantDoubleReward() {
-    const int start = currCount, extra = start * (kMultiplier - 1);
-    const bool coins = currType == Currency::Coins;
+void DropPreviewItem::GrantDoubleReward(Currency currency, int amount) {
+    const int extra = amount * (kMultiplier - 1);
+    if (extra <= 0) return;
+    const bool coins = currency == Currency::Coins;
     (coins ? LocalData::Coins : LocalData::Rubies) += extra;
     AnalyticsEventsHandler::TrackCurrencyReceive(coins ? "Piastre" : "Ruby", extra, "AdsDouble", "double reward");
-    currCount += extra;
+}
+
+void DropPreviewItem::ShowDoubleReward() {
+    const int start = currCount;
+    currCount *= kMultiplier;
     doubling = Start(ShowDoubling(start));
 }
 

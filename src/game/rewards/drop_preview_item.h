@@ -35,8 +35,10 @@ public:
     void SetVisiblility(bool shown);
     /// Hides it, and gives it back to its pool a moment later.
     void Release();
-    /// For coins or rubies: credits the amount once more, at once, and then counts it up.
-    void GrantDoubleReward();
+    /// Credits coins or rubies once more: the doubled part of what the reward screen is about to present.
+    static void GrantDoubleReward(Currency currency, int amount);
+    /// For coins or rubies whose doubled part is credited: shows the amount doubled, and counts it up.
+    void ShowDoubleReward();
 
     Currency currType = Currency::None;
     int currCount = 0;

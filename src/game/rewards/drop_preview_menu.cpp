@@ -53,12 +53,20 @@ void DropPreviewMenu::Describe(engine::Type<DropPreviewMenu>& type) {
     type.Method("Close", &DropPreviewMenu::Close);
 }
 
-void DropPreviewMenu::SetCurrencyDrop(int piastre, int ruby, int mana, int batteries, bool mayDouble) {
+void DropPreviewMenu::GrantDoubling(int piastre, int ruby) {
+    DropPreviewItem::GrantDoubleReward(Currency::Coins, piastre);
+    DropPreviewItem::GrantDoubleReward(Currency::Rubies, ruby);
+}
+
+void DropPreviewMenu::SetCurrencyDrop(int piastre, int ruby, int mana, int batteries, bool mayDouble,
+                                      bool doublingGranted) {
     dropPiastre = piastre;
     dropRuby = ruby;
     dropMana = mana;
     dropBatteries = batteries;
     canDouble = mayDouble;
+    // The doubled part is credited with the rest, so that it is kept even if the game ends before the screen shows it.
+    if (mayDouble && !doublingGranted) GrantDoubling(piastre, ruby);
 }
 
 void DropPreviewMenu::AddItem(DropPreviewItem& item) { itemsToShowNext.emplace_back(&item); }
@@ -173,7 +181,7 @@ engine::Routine DropPreviewMenu::PresentPage() {
     }
 
     if (canDouble && IsMoney(visibleItems.front()->currType)) {
-        visibleItems.front()->GrantDoubleReward();
+        visibleItems.front()->ShowDoubleReward();
         co_await engine::RealSeconds(kDoublingSeconds);
     }
     SetTakeButtonShown(true);

@@ -24,8 +24,11 @@ class DropPreviewMenu : public BaseUIMenu {
 public:
     static void Describe(engine::Type<DropPreviewMenu>& type);
 
-    /// With `mayDouble` the screen credits the coins and rubies a second time as it presents them.
-    void SetCurrencyDrop(int piastre, int ruby, int mana, int batteries, bool mayDouble);
+    /// With `mayDouble` the coins and rubies are credited a second time at once, and the screen presents them doubled.
+    /// A caller that grants them long before it shows them credits the doubled part with the rest, by `GrantDoubling`,
+    /// and says so with `doublingGranted`.
+    void SetCurrencyDrop(int piastre, int ruby, int mana, int batteries, bool mayDouble, bool doublingGranted = false);
+    static void GrantDoubling(int piastre, int ruby);
     /// Queues a card that is spawned and filled.
     void AddItem(DropPreviewItem& item);
     // These spawn, fill and queue a card, and do nothing when the pool is dry.

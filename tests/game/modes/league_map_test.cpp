@@ -32,11 +32,11 @@ TEST_F(LeagueMapTest, AWonLeaguePlaysItsWholeEndAndPaysOnce) {
         Play("take rewards");
     }
 
-    Play("until menu open_lootbox\nexpect saved prev_league_result_numb -1\nexpect saved ruby 10\ntap OpenBox");
+    // Such a box doubles its money, and gives it whole.
+    Play("until menu open_lootbox\nexpect saved prev_league_result_numb -1\nexpect saved ruby 20\ntap OpenBox");
     Play("take rewards");
     Play("until menu harbor\nexpect menu map off");
     EXPECT_EQ(LocalData::AvatarLvl, 2);
-    // The reward screen doubles the money of such a box.
     EXPECT_EQ(LocalData::Rubies, 20);
     EXPECT_EQ(LocalData::Coins, 2 * engine::ToInt(PigHuntData::PiastresAmount));
     EXPECT_EQ(ItemsOwned(), itemsBefore + 7);

@@ -30,7 +30,7 @@ TEST_F(WinScreen, AHuntPaysCoinsAndTokensAndTheThirdTokenMakesABox) {
     Play("fight hunt 5\nwait 2\nwin 50");
     Counters().CoinsPickup = GameplayGenerator::EnemiesInLvlCount;
     Play("until menu win");
-    EXPECT_NEAR(LocalData::Coins, 3000, 1);
+    EXPECT_NEAR(LocalData::Coins, 2 * 3000, 2) << "doubled, before the reward screen shows it";
     EXPECT_EQ(SlotsFilled(), 2);
     EXPECT_FALSE(Shown("WinExit"));
 
@@ -178,7 +178,7 @@ TEST_F(LeagueWin, ALossAfterAClimbWithoutAPrizeGoesStraightToTheExit) {
 TEST_F(LeagueWin, TheTopPlacePaysItsPrizeAndSendsTheShipUpALeague) {
     StartAt(2);
     Play("win\ntake rewards\nuntil menu win");
-    EXPECT_EQ(LocalData::Rubies, 7);
+    EXPECT_EQ(LocalData::Rubies, 2 * 7) << "doubled, before the reward screen shows it";
     EXPECT_EQ(LocalData::PlayerShipSetup->Lvl, 3);
     Play("take rewards");
     EXPECT_EQ(Outline("Win"), "Ypspsssspsssss");
@@ -243,13 +243,13 @@ private:
 };
 
 TEST_F(SuddenEnd, AHuntsRewardIsSavedWholeAndOnce) {
-    const std::vector<Owned> expected{{11, 0, 0, 2, 0}, {11, 10, 0, 2, 1}, {11, 20, 0, 2, 1}};
+    const std::vector<Owned> expected{{11, 0, 0, 2, 0}, {11, 2 * 10, 0, 2, 1}};  // the coins come doubled
     EXPECT_EQ(OwnedAfterEachFrame("set quick_fight_tokens int 2\nfight hunt 2\nwait 2", "win\ntake rewards\nwait 1"),
               expected);
 }
 
 TEST_F(SuddenEnd, ALostHuntsConsolationIsPaidOnce) {
-    const std::vector<Owned> expected{{11, 0, 0, 0, 0}, {11, 10, 0, 0, 0}, {11, 20, 0, 0, 0}};
+    const std::vector<Owned> expected{{11, 0, 0, 0, 0}, {11, 2 * 10, 0, 0, 0}};  // the coins come doubled
     EXPECT_EQ(
         OwnedAfterEachFrame("fight hunt 2\nwait 2", "lose\nuntil menu loss\nwait 1\ntap LossOk\ntake rewards\nwait 1"),
         expected);
@@ -258,10 +258,8 @@ TEST_F(SuddenEnd, ALostHuntsConsolationIsPaidOnce) {
 TEST_F(SuddenEnd, APlaceIsNeverSavedWithoutItsPrize) {
     const auto states = OwnedAfterEachFrame("set current_avatar_lvl int 2\nset place_in_league int 8\nfight league",
                                             "win\ntake rewards\ntake rewards\nwait 1");
-    ASSERT_GE(states.size(), 3);
-    EXPECT_EQ(states[0], (Owned{8, 0, 0, 0, 0}));
-    EXPECT_EQ(states[1], (Owned{7, 95, 0, 0, 0}));
-    EXPECT_EQ(states.back()[1] - states[states.size() - 2][1], 95) << "doubled, and no more";
+    // The place comes with its prize and the prize's doubling, and then the duel's coins with theirs.
+    EXPECT_EQ(states, (std::vector<Owned>{{8, 0, 0, 0, 0}, {7, 2 * 95, 0, 0, 0}, {7, 2 * 95 + 2 * 10, 0, 0, 0}}));
 }
 
 }  // namespace

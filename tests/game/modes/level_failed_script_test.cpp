@@ -24,7 +24,7 @@ TEST_F(LossScreen, ALostHuntEndsTheStreakAndCanBeTriedAgain) {
     Counters().CoinsPickup = 2 * GameplayGenerator::EnemiesInLvlCount;
     Play("until menu loss\nback\nexpect menu loss on");
     EXPECT_EQ(engine::Time::Scale(), 0);
-    EXPECT_NEAR(LocalData::Coins, 300, 1);
+    EXPECT_NEAR(LocalData::Coins, 2 * 300, 2) << "doubled, before the reward screen shows it";
     EXPECT_EQ(LocalData::QuickFightStreak, 0);
     EXPECT_FALSE(LocalData::UnfinishedQuickFight);
 
@@ -44,7 +44,7 @@ TEST_F(LossScreen, ALostAdventurePaysByTheLeagueAndKeepsTheStreak) {
     Play("fight adventure 2\nwait 2\nlose");
     Counters().CoinsPickup = GameplayGenerator::EnemiesInLvlCount;
     Play("until menu loss");
-    EXPECT_NEAR(LocalData::Coins, 150, 1);
+    EXPECT_NEAR(LocalData::Coins, 2 * 150, 2);
     GoToSecondStage();
 
     const int coins = LocalData::Coins;
@@ -72,7 +72,7 @@ TEST_F(LossScreen, ALostDuelShowsThePlayersRowAmongAllThePrizes) {
             EXPECT_NEAR(seen.Size().y, area.Size().y, 0.5f) << TextOf(*row->Owner().Find("Name"));
         }
     }
-    EXPECT_EQ(LocalData::Coins, 10);
+    EXPECT_EQ(LocalData::Coins, 2 * 10);
     EXPECT_FALSE(LocalData::UnfinishedLeagueFight);
     GoToSecondStage();
     Play("tap LossToMap\nuntil scene Map");

@@ -51,7 +51,7 @@ TEST_F(Chain, OpensABoxThatRanOutDuringAFight) {
     ReturnFromAFight(600);
     Play("until menu open_lootbox\nexpect menu harbor off");
     EXPECT_TRUE(Box(2).IsEmpty());
-    EXPECT_EQ(LocalData::Coins, 100);
+    EXPECT_EQ(LocalData::Coins, 2 * 100) << "doubled, before the reward screen shows it";
 
     Play(
         "tap OpenBox\nuntil menu rewards\nwait 6\ntap Take\nwait 6\ntap Take\nuntil menu extra_item\ntap "

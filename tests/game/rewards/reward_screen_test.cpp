@@ -156,7 +156,7 @@ TEST_F(RewardScreen, ABoxIsGrantedInFullWithoutCardsAndTheEmptyScreenCloses) {
     Menus().TapOnOpenedLootboxMenu->Show(false);
     Play("until menu open_lootbox\ntap OpenBox\nuntil menu harbor 5\nexpect menu rewards off");
     EXPECT_EQ(ItemsOwned(), items + 3);
-    EXPECT_EQ(LocalData::Coins, coins + 50);
+    EXPECT_EQ(LocalData::Coins, coins + 2 * 50) << "doubled, though no card shows it";
     EXPECT_TRUE(EscHandlerMainMenu::RequiredStuffShown);
 }
 
@@ -266,7 +266,7 @@ TEST_F(LootboxOpening, EndingTheProcessAtAnyFrameLeavesTheBoxOrAllThatWasInIt) {
         InventoryScript::Init();
         states.emplace(!HarborSlot(1).IsEmpty(), ItemsOwned() - itemsBefore, LocalData::Coins);
     }
-    EXPECT_EQ(states, (decltype(states){{true, 0, 0}, {false, 3, 50}, {false, 3, 100}}));
+    EXPECT_EQ(states, (decltype(states){{true, 0, 0}, {false, 3, 2 * 50}})) << "the doubled coins come with the box";
 }
 
 }  // namespace

@@ -148,10 +148,9 @@ std::string Listed(const char* const (&keys)[N]) {
 
 std::string Progress() { return Listed(kLedKeys) + Listed(kDuelKeys); }
 
-/// The coins that boxes and tutorials give ashore. What fights bring depends on where the shots fell, and what a fuse
-/// costs on the items that chance gave. What the reward screen brings, a mission's pay or a doubling, is left out too:
-/// the missions are counted as claimed, and a doubling comes only if the screen gets to it. The sum is kept on disk,
-/// so that it goes on across the ends of the game.
+/// The coins that boxes, missions and tutorials give ashore, with their doubling. What fights bring depends on where
+/// the shots fell, and what a fuse costs on the items that chance gave. The sum is kept on disk, so that it goes on
+/// across the ends of the game.
 class Purse : public engine::Tracked {
 public:
     Purse(pilot::Pilot& pilot, std::filesystem::path file) : file(std::move(file)), coins(SavedCount("money")) {
@@ -165,7 +164,7 @@ private:
     void Count() {
         const int now = SavedCount("money"), gain = now - std::exchange(coins, now);
         const bool inFight = engine::Scenes::Get().NewestRoot().name == kGameplayScene;
-        if (gain <= 0 || inFight || pilot::MenuIsVisible("rewards")) return;
+        if (gain <= 0 || inFight) return;
         gifts += gain;
         if (!platform::ReplaceFile(file, std::to_string(gifts))) throw std::runtime_error("cannot keep the purse");
     }

@@ -85,8 +85,9 @@ TEST_P(PackOffers, GrantTheirGoodsOnlyWhenConfirmed) {
     Play("tap BuyPack\nuntil menu store\ntap ConfirmPurchase\nuntil menu open_lootbox");
     EXPECT_THAT(store.asked, ElementsAre(offer.product, offer.product));
     EXPECT_THAT(Inventory(), IsSupersetOf(offer.items));
-    EXPECT_EQ(LocalData::Rubies, offer.rubies);
-    EXPECT_EQ(LocalData::Coins, offer.coins);
+    // Its box doubles the money, and that is granted with the rest.
+    EXPECT_EQ(LocalData::Rubies, 2 * offer.rubies);
+    EXPECT_EQ(LocalData::Coins, 2 * offer.coins);
 
     OpenBoxAndTakeAll();
     Play("until menu harbor\nexpect saved visible_spec_pack -1");
@@ -161,7 +162,8 @@ TEST(PurchasesAcrossRuns, WhatIsReportedLateAndTwiceIsGrantedOnce) {
         play("until menu open_lootbox");
         store.Report("specPackDiscountId", "late");
         store.Report("pack1", "rubies");
-        play("expect saved ruby 250\ntap OpenBox\ntake rewards\nuntil menu harbor\nwait 2\nexpect menu harbor on");
+        // The pack's 100 rubies, doubled by its box, and the 150 of the other purchase.
+        play("expect saved ruby 350\ntap OpenBox\ntake rewards\nuntil menu harbor\nwait 2\nexpect menu harbor on");
         EXPECT_THAT(store.completed, ElementsAre("late", "rubies"));
         EXPECT_EQ(catCount(), 3u);
         EXPECT_TRUE(LocalData::GetIsStarterPurchased(1));

@@ -84,7 +84,7 @@ TEST_F(ShopTest, TheTutorialLeadsToTheFirstPensionAndOnToTheFuse) {
     Play("read dialog\ntap hand\nuntil menu shop\ntap BuyBox2\nback\ntap hand");
     EXPECT_EQ(LocalData::Rubies, 500);
     EXPECT_TRUE(LocalData::PensionTutorComplete);
-    EXPECT_EQ(LocalData::Coins, 300);
+    EXPECT_EQ(LocalData::Coins, 2 * 300) << "doubled as soon as the box is given";
     EXPECT_EQ(Items().size(), 1u + 6);
     const auto isTwin = [](const InventoryItem& hull) { return hull.GetId() == LocalData::PlayerShipSetup->ShipId; };
     EXPECT_GE(std::ranges::count_if(Items(), isTwin), 2);
