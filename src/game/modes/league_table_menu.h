@@ -37,6 +37,7 @@ private:
 
     void OnCreate() override;
     void OnFocus(bool focused) override;
+    void OnDisable() override { StopMatchmaking(); }
 
     void Show(int previewLeague, bool fightAtOnce, bool goingBack);
     void SetUpStage();
@@ -88,7 +89,8 @@ private:
     /// The row whose ship or prize is shown; -1 for none.
     int visibleEntryIdx = -1;
     engine::Ref<PlayerScript> currentVisibleShip;
-    /// The roulette, until the duel is started.
+    /// From the tap on the fight button until the duel is started.
+    bool inRoulette = false;
     engine::RoutineHandle matchmaking;
 };
 

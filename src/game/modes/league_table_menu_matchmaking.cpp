@@ -49,18 +49,20 @@ void LeagueTableMenu::Fight() {
     ListenToBackend(false);
 
     LocalData::UnfinishedLeagueFight = true;
+    inRoulette = true;
     matchmaking = Start(Matchmaking());
 }
 
-// A roulette that another screen cuts short starts no duel, and gives back the ways out that it took.
+// A roulette that is cut short, by another screen or as the table goes away, starts no duel and gives back the ways out
+// that it took.
 void LeagueTableMenu::StopMatchmaking() {
-    if (!matchmaking.Running()) return;
+    if (!std::exchange(inRoulette, false)) return;
     matchmaking.Stop();
-    MainMenu()->inMatchmaking = false;
+    if (const engine::Ref<EscHandlerMainMenu> registry = MainMenu()) registry->inMatchmaking = false;
     LocalData::UnfinishedLeagueFight = false;
     LeagueTableEntry::leagueTable = this;
-    tableScroll->SetEnabled(true);
-    sceneTableStuffAnimator->SetBool("enemy_selection", false);
+    if (tableScroll) tableScroll->SetEnabled(true);
+    if (sceneTableStuffAnimator) sceneTableStuffAnimator->SetBool("enemy_selection", false);
 }
 
 void LeagueTableMenu::ScrollTableTo(engine::Vec2 position, float seconds) {
@@ -93,6 +95,7 @@ engine::Routine LeagueTableMenu::Matchmaking() {
 
 // The battle finds its opponent in the backend's table, one place above the player's.
 void LeagueTableMenu::StartDuel() {
+    inRoulette = false;
     LocalData::FightMode = Fight::kLeague;
     ReportTutorialStep(LocalData::FirstLeagueFightStarted, "League_Fight_Tutor:LeagueTutorComplete", "Regatta",
                        "RegattaTutorComplete");

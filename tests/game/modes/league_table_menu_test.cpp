@@ -52,25 +52,33 @@ TEST_F(LeagueTableMenuTest, TheRouletteTicksDownToTheRowAboveAndThatShipIsFought
     EXPECT_EQ(*GameplayGenerator::OpponentRecord(), above);
 }
 
-TEST_F(LeagueTableMenuTest, ARouletteCutShortByAnotherScreenLeavesTheWayOutAndTheDuelOpen) {
+TEST_F(LeagueTableMenuTest, ARouletteCutShortLeavesTheWayOutAndTheDuelOpen) {
     OpenMap();
-    Play("tap League1\nuntil menu league_table\nwait 1.5");
-    const engine::Rect button = engine::ScreenAreaOf(Named("TableFight"));
-    Play("tap TableFight\nwait 1");
     EscHandlerMainMenu& registry = *engine::Scenes::Get().Find<EscHandlerMainMenu>();
-    ASSERT_TRUE(registry.inMatchmaking);
-    registry.LeagueMenu->Hide();  // as a screen that takes over does
-    EXPECT_FALSE(registry.inMatchmaking);
-    EXPECT_FALSE(LocalData::UnfinishedLeagueFight);
+    const std::pair<const char*, void (*)(LeagueTableMenu&)> cuts[] = {
+        {"by a screen that takes over", [](LeagueTableMenu& table) { table.Hide(); }},
+        {"as the table goes away", [](LeagueTableMenu& table) { table.Owner().SetActive(false); }},
+    };
+    for (const auto& [how, cut] : cuts) {
+        SCOPED_TRACE(how);
+        Play("tap League1\nuntil menu league_table\nwait 1.5");
+        const engine::Rect button = engine::ScreenAreaOf(Named("TableFight"));
+        Play("tap TableFight\nwait 1");
+        ASSERT_TRUE(registry.inMatchmaking);
+        cut(*registry.LeagueMenu);
+        EXPECT_FALSE(registry.inMatchmaking);
+        EXPECT_FALSE(LocalData::UnfinishedLeagueFight);
 
-    Play("wait 5\nback\nuntil menu map\nwait 1\nexpect menu league_table off");
-    EXPECT_EQ(engine::Scenes::Get().NewestRoot().name, kMapScene) << "no duel without its roulette";
-    Play("tap League1\nuntil menu league_table\nwait 1.5");
-    EXPECT_TRUE(pilot::Reachable(Named("TableFight")));
-    EXPECT_EQ(engine::ScreenAreaOf(Named("TableFight")), button);
-    TapRow(1);
-    EXPECT_TRUE(Previewed()) << "the rows answer again";
-    Play("tap TableFight\nuntil scene Gameplay\nuntil menu versus");
+        Play("wait 5\nback\nuntil menu map\nwait 1\nexpect menu league_table off");
+        EXPECT_EQ(engine::Scenes::Get().NewestRoot().name, kMapScene) << "no duel without its roulette";
+        Play("tap League1\nuntil menu league_table\nwait 1.5");
+        EXPECT_TRUE(pilot::Reachable(Named("TableFight")));
+        EXPECT_EQ(engine::ScreenAreaOf(Named("TableFight")), button);
+        TapRow(1);
+        EXPECT_TRUE(Previewed()) << "the rows answer again";
+        Play("back\nuntil menu map\nwait 1");
+    }
+    Play("tap League1\nuntil menu league_table\nwait 1.5\ntap TableFight\nuntil scene Gameplay\nuntil menu versus");
 }
 
 TEST_F(LeagueTableMenuTest, TheTopBarLeadsNowhereOnceTheRouletteStarts) {
