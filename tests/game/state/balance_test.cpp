@@ -63,6 +63,43 @@ TEST_F(BalanceTest, StrengthStartsAtAFewThousandAndTheBestShipFits) {
     }
 }
 
+/// Five levels of a tier are worth the next tier, also where HP grows faster than damage.
+TEST_F(BalanceTest, FiveLevelsReachTheNextTier) {
+    const auto check = [](const std::string& name, const auto& tiers, auto... stats) {
+        for (std::size_t tier = 0; tier + 1 < tiers.size(); ++tier) {
+            const auto reaches = [&](auto stat) {
+                const auto [nominal, perLevel] = stat;
+                EXPECT_NEAR(tiers[tier].*nominal + 5 * tiers[tier].*perLevel, tiers[tier + 1].*nominal, 1)
+                    << name << " tier " << tier;
+            };
+            (reaches(stats), ...);
+        }
+    };
+    using Hull = HullUpgradeTierData;
+    using Weapon = WeaponUpgradeTierData;
+    using Gadget = GadgetUpgradeTierData;
+    for (const auto& hull : InventoryScript::hullsData.entries)
+        check(hull.name, hull.tiers, std::pair{&Hull::hp, &Hull::lvlUpHp});
+    for (const auto& cat : InventoryScript::catsData.entries)
+        check(cat.name, cat.tiers, std::pair{&Weapon::hp, &Weapon::lvlUpHp}, std::pair{&Weapon::dmg, &Weapon::lvlUpDmg},
+              std::pair{&Weapon::extraDmg, &Weapon::lvlUpExtraDmg});
+    for (const auto& gadget : InventoryScript::gadgetsData.entries)
+        check(gadget.name, gadget.tiers, std::pair{&Gadget::hp, &Gadget::lvlUpHp},
+              std::pair{&Gadget::pigHp, &Gadget::lvlUpPigHp}, std::pair{&Gadget::pigDmg, &Gadget::lvlUpPigDmg});
+}
+
+/// Where the upper tiers trade damage for HP, a ship a tier ahead keeps the same edge as in the leagues below.
+TEST_F(BalanceTest, ATierAheadIsWorthAsMuchInEveryLeague) {
+    const auto& hull = InventoryScript::hullsData.entries.front().tiers;
+    for (const auto& cat : InventoryScript::catsData.entries) {
+        const auto might = [&](std::size_t tier) { return double(hull[tier].hp) * cat.tiers[tier].dmg; };
+        constexpr std::size_t kFirstTierOfLargeNumbers = 4;  // below it, rounding weighs too much
+        const double edge = might(kFirstTierOfLargeNumbers + 1) / might(kFirstTierOfLargeNumbers);
+        for (std::size_t tier = kFirstTierOfLargeNumbers + 1; tier + 1 < cat.tiers.size(); ++tier)
+            EXPECT_NEAR(might(tier + 1) / might(tier), edge, 0.02 * edge) << cat.name << " tier " << tier;
+    }
+}
+
 TEST_F(BalanceTest, EveryLeaguesHuntKeepsPaceWithItsItems) {
     for (int league = 1; league <= kLeagueCount; ++league) {
         SCOPED_TRACE(league);
