@@ -4,6 +4,7 @@
 #include "game/rewards/drop_preview_menu.h"
 #include "game/rewards/fixed_drop.h"
 #include "game/shell/esc_handler.h"
+#include "game/shell/esc_handler_main_menu.h"
 #include "game/state/inventory_script.h"
 #include "game/state/pig_hunt_data.h"
 
@@ -85,6 +86,15 @@ TEST_F(LeagueMapTest, TheTutorialLeadsFromTheHarborIntoTheFirstDuel) {
     EXPECT_FALSE(LocalData::StartLvlTutorComplete) << "it is done once the duel is won";
     Play("win\nuntil menu rewards");
     EXPECT_TRUE(LocalData::StartLvlTutorComplete);
+}
+
+TEST_F(LeagueMapTest, ALostFirstDuelEndsTheTutorialAsAWonOneDoes) {
+    LocalData::StartLvlTutorComplete = false;
+    Play("read dialog\ntap hand\nuntil menu map\ntap hand\nuntil scene Gameplay\nlose\nuntil menu loss");
+    EXPECT_TRUE(LocalData::StartLvlTutorComplete);
+    Play("wait 1\ntap LossOk\ntake rewards\nwait 1\ntap LossToMap\nuntil scene Map\nwait 3");
+    EXPECT_FALSE(EscHandlerMainMenu::InStartLeagueTutor)
+        << "the chain goes on, and does not hold the player to the duel";
 }
 
 TEST_F(LeagueMapTest, TheFightButtonFirstBringsTheMarkerIntoView) {
