@@ -66,7 +66,7 @@ void OpenLootboxMenuScript::GrantItems() {
 void OpenLootboxMenuScript::GrantCurrencies() {
     const Lootbox& box = mLootbox;
     if (std::max({box.piastres, box.ruby, box.mana, box.battery}) <= 0) return;
-    escHandler->dropMenu->SetCurrencyDrop(box.piastres, box.ruby, box.mana, box.battery, MayDouble(box));
+    escHandler->dropMenu->SetCurrencyDrop(box.piastres, box.ruby, box.mana, box.battery, MayDouble(box), true);
 
     const std::string source = box.secToOpen > 0 ? "Lootbox" : "Shop";
     const auto credit = [&](auto& balance, int amount, const std::string& name) {
@@ -78,6 +78,8 @@ void OpenLootboxMenuScript::GrantCurrencies() {
     credit(LocalData::Rubies, box.ruby, "Ruby");
     credit(LocalData::Mana, box.mana, "Mana");
     if (box.battery > 0) LocalData::Batteries += box.battery;
+    // The doubled part follows what the box itself holds, as the reward screen presents it.
+    if (MayDouble(box)) DropPreviewMenu::GrantDoubling(box.piastres, box.ruby);
 }
 
 void OpenLootboxMenuScript::ReportOpening() const {

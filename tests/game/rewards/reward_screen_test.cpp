@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <set>
 
 #include "engine/text/label.h"
@@ -6,6 +9,7 @@
 #include "engine/ui/geometry.h"
 #include "game/battle/battle_test.h"
 #include "game/harbor/harbor_ui_script.h"
+#include "game/online/online_test.h"
 #include "game/rewards/drop_preview_item.h"
 #include "game/rewards/drop_preview_menu.h"
 #include "game/rewards/item_stat_block.h"
@@ -158,6 +162,37 @@ TEST_F(RewardScreen, ABoxIsGrantedInFullWithoutCardsAndTheEmptyScreenCloses) {
     EXPECT_EQ(ItemsOwned(), items + 3);
     EXPECT_EQ(LocalData::Coins, coins + 2 * 50) << "doubled, though no card shows it";
     EXPECT_TRUE(EscHandlerMainMenu::RequiredStuffShown);
+}
+
+class BoxReports : protected WithDataFolder, public GameTest {
+protected:
+    BoxReports() : GameTest({.dataFolder = dataFolder}) { Play("include veteran\nuntil menu harbor"); }
+
+    /// Each currency received, as reported: name, amount and kind.
+    std::vector<std::string> Accruals() const {
+        std::vector<std::string> accruals;
+        std::ifstream file(dataFolder / "analytics.jsonl");
+        for (std::string line; std::getline(file, line);) {
+            const auto record = nlohmann::json::parse(line);
+            if (record["operation"] != "currency_accrual") continue;
+            const auto& with = record["parameters"];
+            accruals.push_back(fmt::format("{} {} {}", record["name"].get<std::string>(), with["amount"].get<int>(),
+                                           with["type"].get<std::string>()));
+        }
+        return accruals;
+    }
+};
+
+// The doubling is credited with the box, but reported after what the box itself holds, as it is presented.
+TEST_F(BoxReports, ABoxsOwnMoneyIsReportedBeforeItsDoubling) {
+    Lootbox box = FullBox();
+    box.randItemsCount = 0;
+    Named("EscHandler")
+        .Get<EscHandlerMainMenu>()
+        ->TapOnOpenedLootboxMenu->SetLootbox(box, OpenLootboxMenuScript::kNoSlot, false, false);
+    Play("wait 0.5");
+    EXPECT_THAT(Accruals(), testing::ElementsAre("Piastre 50 earned", "Ruby 7 earned", "Mana 3 earned",
+                                                 "Piastre 50 purchased", "Ruby 7 purchased"));
 }
 
 TEST_F(RewardScreen, ASlotsBoxLeadsToTheExtraItemUnlessTheFirstSniperIsToBeInstalled) {
