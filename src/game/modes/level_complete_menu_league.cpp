@@ -44,10 +44,8 @@ void LevelCompleteMenu::OnRegattaEnemyDefeated() {
 
     // Saved together with its place: a place is won only once, and the game may be closed before the win screen.
     const InLeagueRewards& prizes = BackendCommunicationHandler::instance->RewardsInLeague();
-    if (const auto prize = prizes.find(LocalData::CurrentPlaceInLeague); prize != prizes.end()) {
-        earnedRewards.push_back(GrantPlacePrize(prize->second));
-        if (!doubleBlocked) DropPreviewMenu::GrantDoubling(prize->second.coins, prize->second.rubies);
-    }
+    const auto prize = prizes.find(LocalData::CurrentPlaceInLeague);
+    if (prize != prizes.end()) earnedRewards.push_back(GrantPlacePrize(prize->second));
 
     Analytics::TrackProgressionComplete(fmt::format("League{}", league));
     Analytics::DesignEvent("Fights", "Regatta", "RegattaWin", league, true, true);
@@ -60,6 +58,10 @@ void LevelCompleteMenu::OnRegattaEnemyDefeated() {
     LocalData::ShipyardOpenCount = 0;
     ShotsCount = HitsCount = 0;
     TotalAimTime = 0;
+
+    // The prize's doubling is kept with it, and reported after the win, as the win screen presents it.
+    if (prize != prizes.end() && !doubleBlocked)
+        DropPreviewMenu::GrantDoubling(prize->second.coins, prize->second.rubies);
 }
 
 void LevelCompleteMenu::SettleLeagueRun() {

@@ -5,6 +5,7 @@
 #include "game/state/advanture_data.h"
 #include "game/state/pig_hunt_data.h"
 #include "pilot/targets.h"
+#include "platform/files/files.h"
 #include "platform/files/temp_folder.h"
 #include "support/played_sounds.h"
 
@@ -260,6 +261,24 @@ TEST_F(SuddenEnd, APlaceIsNeverSavedWithoutItsPrize) {
                                             "win\ntake rewards\ntake rewards\nwait 1");
     // The place comes with its prize and the prize's doubling, and then the duel's coins with theirs.
     EXPECT_EQ(states, (std::vector<Owned>{{8, 0, 0, 0, 0}, {7, 2 * 95, 0, 0, 0}, {7, 2 * 95 + 2 * 10, 0, 0, 0}}));
+}
+
+// The doubling of a place's prize is credited with the win, and reported after it, as the win screen shows it.
+TEST(WonDuelReport, APrizesDoublingFollowsTheWinThatBroughtIt) {
+    platform::TempFolder folder;
+    {
+        pilot::Pilot pilot({.dataFolder = folder / "data"});
+        pilot::RunScript(
+            pilot,
+            "include veteran\nset current_avatar_lvl int 2\nset place_in_league int 2\nfight league\nwin\nwait 1",
+            "duel");
+    }
+    const std::string records = platform::ReadFile(folder / "data" / "analytics.jsonl").value_or("");
+    const size_t won = records.find(R"("operation":"complete","name":"League2")");
+    const size_t doubled = records.find(R"("name":"Ruby","parameters":{"amount":7,)");
+    ASSERT_NE(won, std::string::npos);
+    ASSERT_NE(doubled, std::string::npos);
+    EXPECT_LT(won, doubled);
 }
 
 }  // namespace
