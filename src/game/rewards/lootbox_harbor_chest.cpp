@@ -31,7 +31,7 @@ using engine::Localize;
 using Registry = EscHandlerMainMenu;
 
 constexpr int kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour, kWeek = 7 * kDay;
-constexpr float kPromptWidth = 350, kTimerWidth = 500;
+constexpr float kPromptWidth = 440, kTimerWidth = 500;  // prompts keep clear of their neighbours
 constexpr std::string_view kInfoScreenId = "lootbox_info";
 
 void SetWidth(engine::Object& object, float width) { object.Frame()->SetSize({width, object.Frame()->Size().y}); }

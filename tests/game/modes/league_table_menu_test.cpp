@@ -1,7 +1,6 @@
 #include "game/modes/league_table_menu.h"
 
 #include "engine/core/host.h"
-#include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/geometry.h"
 #include "game/battle/gameplay_generator.h"
@@ -14,6 +13,7 @@
 #include "game/shell/esc_handler_main_menu.h"
 #include "game/shell/scene_order_handler.h"
 #include "pilot/targets.h"
+#include "support/drawn_area.h"
 #include "support/played_sounds.h"
 
 namespace game {
@@ -146,15 +146,6 @@ TEST_F(LeagueTableMenuTest, TheCounterLessonGetsItsOpponentAndEndsOnTheFightButt
     Play("tap League2\ntap hand\nuntil scene Gameplay");
     EXPECT_TRUE(LocalData::ContrTutorOpponentSwapped);
     EXPECT_FALSE(EscHandlerMainMenu::InStartRegattaAfterContrTutor);
-}
-
-/// What an object and everything under it draws, on the screen.
-engine::Rect DrawnArea(const engine::Object& object) {
-    const auto join = [](engine::Rect a, engine::Rect b) { return a.Empty() ? b : b.Empty() ? a : a.Union(b); };
-    engine::Rect area = object.Get<engine::Drawable>() ? engine::ScreenAreaOf(object) : engine::Rect{};
-    for (const engine::Object* child : object.Children())
-        if (child->Active()) area = join(area, DrawnArea(*child));
-    return area;
 }
 
 class LeagueTableShapes : public testing::Test, protected SceneHelpers {

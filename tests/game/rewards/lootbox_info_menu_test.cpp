@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/geometry.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/rewards/harbor_menus_test.h"
 #include "game/shell/esc_handler_main_menu.h"
+#include "pilot/script.h"
+#include "support/scene_helpers.h"
 
 namespace game {
 namespace {
@@ -128,6 +131,37 @@ TEST_F(LootboxInfo, WithoutTheServersTimeItOffersARetryAndKeepsAWatchedAdvertise
     Play("network on\ntap RetryTime\nwait 4");
     EXPECT_TRUE(Shown("OpenNow"));
     EXPECT_NEAR(SavedSecondsLeft(), 700, 60);
+}
+
+class LootboxInfoShapes : public testing::Test, protected SceneHelpers {
+protected:
+    /// What the tip of the speed-up lesson lies over, of the box's title and picture and the two ways to hurry it.
+    static std::vector<std::string> CoveredByTheSpeedUpTip(engine::Vec2 size) {
+        pilot::Pilot pilot({.size = size});
+        pilot::RunScript(pilot, R"(include veteran
+                                   set open_box_tutor_complete bool false
+                                   set ruby float 20
+                                   chest 0 0 0
+                                   set new_lootbox_idx int 0
+                                   read dialog
+                                   tap hand
+                                   until menu lootbox_info
+                                   tap hand
+                                   read dialog
+                                   until menu speedup_box_tip
+                                   wait 1)",
+                         "speed-up lesson");
+        const engine::Rect tip = engine::ScreenAreaOf(Named("Tip_speedup_box/SafeArea/Bubble"));
+        std::vector<std::string> covered;
+        for (const char* name : {"Panel/Ribbon", "Stand/Box", "OpenNow", "SkipTime"})
+            if (tip.Overlaps(engine::ScreenAreaOf(*Named("LootboxInfo").Find(name)))) covered.emplace_back(name);
+        return covered;
+    }
+};
+
+TEST_F(LootboxInfoShapes, TheSpeedUpTipLeavesTheBoxAndItsButtonsInSight) {
+    for (const engine::Vec2 size : {engine::Vec2{1024, 768}, {1280, 720}, {1600, 720}})
+        EXPECT_THAT(CoveredByTheSpeedUpTip(size), testing::IsEmpty()) << size.x << "x" << size.y;
 }
 
 }  // namespace

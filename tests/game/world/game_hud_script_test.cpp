@@ -1,9 +1,15 @@
 #include "game/world/game_hud_script.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/text/label.h"
+#include "engine/ui/geometry.h"
 #include "engine/ui/image.h"
 #include "game/battle/battle_test.h"
+#include "game/shell/connect_tutorial_hand.h"
 #include "pilot/screen.h"
+#include "pilot/script.h"
+#include "support/drawn_area.h"
+#include "support/scene_helpers.h"
 
 namespace game {
 namespace {
@@ -79,6 +85,37 @@ TEST_F(Hud, TheCaptainsLessonOutlastsAPauseAndEndsWithTheDragThatItShows) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(LocalData::CapShotTutorCompletEventSent);
     EXPECT_FALSE(pilot::HandPlace());
+}
+
+class HudShapes : public testing::Test, protected SceneHelpers {
+protected:
+    /// Whether the paw of a new player's first fight ends its drag on the automatic fire button.
+    static bool PawEndsOnTheButton(engine::Vec2 size) {
+        pilot::Pilot pilot({.size = size});
+        pilot::RunScript(pilot, "set gdprShown bool true\nfight adventure 0\nuntil menu tutorial", "first fight");
+        const auto hands = engine::Scenes::Get().FindAll(
+            [](const engine::Object& object) { return object.Active() && object.Get<ConnectTutorialHand>(); });
+        if (hands.empty()) throw std::runtime_error("no paw");
+        engine::Object& hand = *hands.front();
+        hand.SetPosition(hand.Get<ConnectTutorialHand>()->ShownGesture().value().to);
+        return engine::ScreenAreaOf(*hand.Find("Paw")).Overlaps(engine::ScreenAreaOf(Named("AutoFight")));
+    }
+
+    /// Whether the tip of the lesson on automatic fire lies on its button.
+    static bool TipCoversTheButton(engine::Vec2 size) {
+        pilot::Pilot pilot({.size = size});
+        pilot::RunScript(
+            pilot, "include veteran\nset auto_tutor_complete bool false\nfight hunt\nuntil menu autofight_tip\nwait 1",
+            "automatic fire lesson");
+        return DrawnArea(Named("Tip_autofight/SafeArea/Bubble")).Overlaps(engine::ScreenAreaOf(Named("AutoFight")));
+    }
+};
+
+TEST_F(HudShapes, TheLessonsPawAndTipKeepClearOfTheAutomaticFireButton) {
+    for (const engine::Vec2 size : {engine::Vec2{1024, 768}, {1280, 720}, {1600, 720}}) {
+        EXPECT_FALSE(PawEndsOnTheButton(size)) << size.x << "x" << size.y;
+        EXPECT_FALSE(TipCoversTheButton(size)) << size.x << "x" << size.y;
+    }
 }
 
 }  // namespace
