@@ -6,11 +6,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/geometry.h"
 #include "game/battle/cat_slot_script.h"
+#include "game/battle/gameplay_generator.h"
 #include "game/battle/player_script.h"
 #include "game/harbor/customization_handler.h"
 #include "game/harbor/inventory_strip.h"
 #include "game/harbor/item_trade.h"
 #include "game/harbor/strip_items.h"
+#include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
 #include "pilot/pilot.h"
 #include "pilot/screen.h"
@@ -28,24 +30,53 @@ constexpr float kPause = 0.4f;  // seconds for the strip and the ship to come to
 struct Design {
     int hull = 0;
     std::vector<int> crew;
-    unsigned strength = 0;
+    double strength = 0;
 };
 
-/// What the item makes of a plain hull's strength.
-unsigned Merit(int idx) {
+/// The ship of the next duel, whose hull and weaknesses the league table shows; none when no duel is due. A player
+/// who reads them fits the cats that its hull fears and keeps clear of the hull that its cats are made for.
+using Rival = const ShipSetupData*;
+
+Rival NextRival() { return GameplayGenerator::OpponentRecord(); }
+
+/// A cat's hit on a hull of that type against its hit as strength counts it: with a third of its extra damage.
+double EdgeOn(const InventoryItem& item, int hullType) {
+    constexpr double kHullTypes = 3;
+    if (item.IsEmpty() || item.IsGadget()) return 1;
+    const double hit = item.GetDmg(), extra = item.GetExtraDmg();
+    const bool counters = item.GetItemType() % ItemType::kFirstCat == hullType;
+    return (hit + (counters ? extra : 0)) / (hit + extra / kHullTypes);
+}
+
+/// The same for a whole crew, whose captain hits every hull alike.
+double CrewEdgeOn(const std::vector<InventoryItem>& crew, int hullType) {
+    double edge = 1;
+    for (const InventoryItem& item : crew) edge += EdgeOn(item, hullType);
+    return edge / static_cast<double>(crew.size() + 1);
+}
+
+std::vector<InventoryItem> CrewOf(const ShipSetupData& ship) {
+    std::vector<InventoryItem> crew;
+    for (int slot = 0; slot < kShipSlotCount; ++slot)
+        if (ship.ShipActiveSlots[slot] && !ship.GetItemInSlot(slot).IsEmpty()) crew.push_back(ship.GetItemInSlot(slot));
+    return crew;
+}
+
+/// What the item makes of a plain hull's strength, against the rival if there is one.
+double Merit(int idx, Rival rival) {
     ShipSetupData ship;
     ship.SetHull(StripItem(ShipHullIdx()));
     ship.SetItemInSlot(0, StripItem(idx));
-    return ship.CalculateStrength();
+    return ship.CalculateStrength() * (rival ? EdgeOn(StripItem(idx), rival->ShipId) : 1);
 }
 
 /// As many as a hull can have slots, in the order in which they are wanted. A gadget does no harm by itself, so it
 /// comes after two cats, and one is enough.
-std::vector<int> BestCrew() {
+std::vector<int> BestCrew(Rival rival) {
     constexpr int kCatsBeforeAGadget = 2;
     std::vector<int> candidates, crew;
     for (int idx = HullCount(); idx < StripItemCount(); ++idx) candidates.push_back(idx);
-    std::ranges::stable_sort(candidates, std::greater{}, Merit);
+    std::ranges::stable_sort(candidates, std::greater{}, [&](int idx) { return Merit(idx, rival); });
 
     const auto isGadget = [](int idx) { return StripItem(idx).IsGadget(); };
     const auto wanted = [&](int idx) {
@@ -60,19 +91,26 @@ std::vector<int> BestCrew() {
     return crew;
 }
 
-Design DesignFor(int hull, std::vector<int> crew) {
+Design DesignFor(int hull, std::vector<int> crew, Rival rival) {
     crew.resize(std::min<size_t>(crew.size(), StripItem(hull).GetActiveSlotsCount()));
     ShipSetupData ship;
     ship.SetHull(StripItem(hull));
-    for (int slot = 0; const int idx : crew) ship.SetItemInSlot(slot++, StripItem(idx));
-    return {hull, crew, ship.CalculateStrength()};
+    std::vector<InventoryItem> items;
+    for (int slot = 0; const int idx : crew) {
+        items.push_back(StripItem(idx));
+        ship.SetItemInSlot(slot++, items.back());
+    }
+    double strength = ship.CalculateStrength();
+    if (rival) strength *= CrewEdgeOn(items, rival->ShipId) / CrewEdgeOn(CrewOf(*rival), StripItem(hull).GetItemType());
+    return {hull, crew, strength};
 }
 
 Design BestDesign() {
-    const std::vector<int> crew = BestCrew();
-    Design best = DesignFor(ShipHullIdx(), crew);
+    const Rival rival = NextRival();
+    const std::vector<int> crew = BestCrew(rival);
+    Design best = DesignFor(ShipHullIdx(), crew, rival);
     for (int hull = 0; hull < HullCount(); ++hull)
-        if (const Design design = DesignFor(hull, crew); design.strength > best.strength) best = design;
+        if (const Design design = DesignFor(hull, crew, rival); design.strength > best.strength) best = design;
     return best;
 }
 
@@ -90,10 +128,20 @@ int FreeSlot(const Design& design) {
     return static_cast<int>(std::ranges::find(free, true) - free.begin());
 }
 
-/// The best crew is kept even while the hull has no room for all of it.
+/// The best crew is kept even while the hull has no room for all of it, and so is the best cat of each kind, for the
+/// rival whose hull fears it.
 std::optional<int> NextSpare() {
-    const std::vector<int> kept = BestCrew();
-    return FindStripIdx([&](int idx) { return !IsOnShip(idx) && std::ranges::count(kept, idx) == 0; });
+    const std::vector<int> kept = BestCrew(nullptr);
+    const auto bestOfItsKind = [](int idx) {
+        const InventoryItem item = StripItem(idx);
+        if (idx < HullCount() || item.IsGadget()) return false;
+        for (int other = HullCount(); other < StripItemCount(); ++other)
+            if (StripItem(other).GetItemType() == item.GetItemType() && Merit(other, nullptr) > Merit(idx, nullptr))
+                return false;
+        return true;
+    };
+    return FindStripIdx(
+        [&](int idx) { return !IsOnShip(idx) && std::ranges::count(kept, idx) == 0 && !bestOfItsKind(idx); });
 }
 
 /// The item that lags behind. The hull counts for as much as the whole crew, so it is kept a little ahead.
