@@ -1,6 +1,8 @@
 #include "pilot/campaign/shipwright.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "engine/core/host.h"
 #include "engine/scene/scenes.h"
@@ -9,10 +11,10 @@
 #include "game/battle/gameplay_generator.h"
 #include "game/battle/player_script.h"
 #include "game/harbor/customization_handler.h"
+#include "game/harbor/damage_matrix.h"
 #include "game/harbor/inventory_strip.h"
 #include "game/harbor/item_trade.h"
 #include "game/harbor/strip_items.h"
-#include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
 #include "pilot/pilot.h"
 #include "pilot/screen.h"
@@ -33,50 +35,52 @@ struct Design {
     double strength = 0;
 };
 
-/// The ship of the next duel, whose hull and weaknesses the league table shows; none when no duel is due. A player
-/// who reads them fits the cats that its hull fears and keeps clear of the hull that its cats are made for.
-using Rival = const ShipSetupData*;
+/// The hull type of the next duel's rival, whose hull and damage to each type of hull the league table shows; none
+/// when no duel is due. A player who reads them fits the cats that its hull fears and keeps clear of the hull that its
+/// cats are made for.
+using RivalHull = std::optional<int>;
 
-Rival NextRival() { return GameplayGenerator::OpponentRecord(); }
+RivalHull NextRivalHull() {
+    const ShipSetupData* rival = GameplayGenerator::OpponentRecord();
+    return rival ? RivalHull(rival->GetHull().GetItemType()) : std::nullopt;
+}
+
+/// A ship's damage to a type of hull against the average over the three, which is what strength counts.
+double EdgeOn(const DamageMatrix& matrix, int hullType) {
+    constexpr double kHullTypes = 3;
+    const double on = hullType == ItemType::kAirship ? matrix.air
+                      : hullType == ItemType::kBoat  ? matrix.water
+                                                     : matrix.submarine;
+    const double all = matrix.air + matrix.water + matrix.submarine;
+    return all > 0 ? kHullTypes * on / all : 1;
+}
 
 /// A cat's hit on a hull of that type against its hit as strength counts it: with a third of its extra damage.
 double EdgeOn(const InventoryItem& item, int hullType) {
     constexpr double kHullTypes = 3;
-    if (item.IsEmpty() || item.IsGadget()) return 1;
+    if (!item.IsCat()) return 1;
     const double hit = item.GetDmg(), extra = item.GetExtraDmg();
-    const bool counters = item.GetItemType() % ItemType::kFirstCat == hullType;
-    return (hit + (counters ? extra : 0)) / (hit + extra / kHullTypes);
+    return (hit + (IsWeakness(item.GetItemType(), hullType) ? extra : 0)) / (hit + extra / kHullTypes);
 }
 
-/// The same for a whole crew, whose captain hits every hull alike.
-double CrewEdgeOn(const std::vector<InventoryItem>& crew, int hullType) {
-    double edge = 1;
-    for (const InventoryItem& item : crew) edge += EdgeOn(item, hullType);
-    return edge / static_cast<double>(crew.size() + 1);
-}
-
-std::vector<InventoryItem> CrewOf(const ShipSetupData& ship) {
-    std::vector<InventoryItem> crew;
-    for (int slot = 0; slot < kShipSlotCount; ++slot)
-        if (ship.ShipActiveSlots[slot] && !ship.GetItemInSlot(slot).IsEmpty()) crew.push_back(ship.GetItemInSlot(slot));
-    return crew;
-}
-
-/// What the item makes of a plain hull's strength, against the rival if there is one.
-double Merit(int idx, Rival rival) {
+/// What the item adds to a plain hull's strength, against a rival of that hull type if there is one. Only the item's
+/// own share is weighed by its edge: the hull and the captain are the same whatever it is.
+double Merit(int idx, RivalHull rivalHull) {
     ShipSetupData ship;
     ship.SetHull(StripItem(ShipHullIdx()));
+    const double bare = ship.CalculateStrength();
     ship.SetItemInSlot(0, StripItem(idx));
-    return ship.CalculateStrength() * (rival ? EdgeOn(StripItem(idx), rival->ShipId) : 1);
+    const double fitted = ship.CalculateStrength();
+    return bare + (fitted - bare) * (rivalHull ? EdgeOn(StripItem(idx), *rivalHull) : 1);
 }
 
 /// As many as a hull can have slots, in the order in which they are wanted. A gadget does no harm by itself, so it
 /// comes after two cats, and one is enough.
-std::vector<int> BestCrew(Rival rival) {
+std::vector<int> BestCrew(RivalHull rivalHull) {
     constexpr int kCatsBeforeAGadget = 2;
     std::vector<int> candidates, crew;
     for (int idx = HullCount(); idx < StripItemCount(); ++idx) candidates.push_back(idx);
-    std::ranges::stable_sort(candidates, std::greater{}, [&](int idx) { return Merit(idx, rival); });
+    std::ranges::stable_sort(candidates, std::greater{}, [&](int idx) { return Merit(idx, rivalHull); });
 
     const auto isGadget = [](int idx) { return StripItem(idx).IsGadget(); };
     const auto wanted = [&](int idx) {
@@ -91,26 +95,25 @@ std::vector<int> BestCrew(Rival rival) {
     return crew;
 }
 
-Design DesignFor(int hull, std::vector<int> crew, Rival rival) {
+/// Strength, and against the next rival its weighing by what the league table shows: the design's damage to the
+/// rival's hull, and the rival's damage to the design's hull.
+Design DesignFor(int hull, std::vector<int> crew) {
     crew.resize(std::min<size_t>(crew.size(), StripItem(hull).GetActiveSlotsCount()));
     ShipSetupData ship;
     ship.SetHull(StripItem(hull));
-    std::vector<InventoryItem> items;
-    for (int slot = 0; const int idx : crew) {
-        items.push_back(StripItem(idx));
-        ship.SetItemInSlot(slot++, items.back());
-    }
+    for (int slot = 0; const int idx : crew) ship.SetItemInSlot(slot++, StripItem(idx));
     double strength = ship.CalculateStrength();
-    if (rival) strength *= CrewEdgeOn(items, rival->ShipId) / CrewEdgeOn(CrewOf(*rival), StripItem(hull).GetItemType());
+    if (const ShipSetupData* rival = GameplayGenerator::OpponentRecord())
+        strength *= EdgeOn(CalculateDamageMatrix(ship), rival->GetHull().GetItemType()) /
+                    EdgeOn(CalculateDamageMatrix(*rival), StripItem(hull).GetItemType());
     return {hull, crew, strength};
 }
 
 Design BestDesign() {
-    const Rival rival = NextRival();
-    const std::vector<int> crew = BestCrew(rival);
-    Design best = DesignFor(ShipHullIdx(), crew, rival);
+    const std::vector<int> crew = BestCrew(NextRivalHull());
+    Design best = DesignFor(ShipHullIdx(), crew);
     for (int hull = 0; hull < HullCount(); ++hull)
-        if (const Design design = DesignFor(hull, crew, rival); design.strength > best.strength) best = design;
+        if (const Design design = DesignFor(hull, crew); design.strength > best.strength) best = design;
     return best;
 }
 
@@ -128,20 +131,13 @@ int FreeSlot(const Design& design) {
     return static_cast<int>(std::ranges::find(free, true) - free.begin());
 }
 
-/// The best crew is kept even while the hull has no room for all of it, and so is the best cat of each kind, for the
-/// rival whose hull fears it.
+/// The best crew is kept even while the hull has no room for all of it, and so is the best crew against a rival of
+/// each type of hull: the one for the next duel among them, and the cats that a later rival's hull fears.
 std::optional<int> NextSpare() {
-    const std::vector<int> kept = BestCrew(nullptr);
-    const auto bestOfItsKind = [](int idx) {
-        const InventoryItem item = StripItem(idx);
-        if (idx < HullCount() || item.IsGadget()) return false;
-        for (int other = HullCount(); other < StripItemCount(); ++other)
-            if (StripItem(other).GetItemType() == item.GetItemType() && Merit(other, nullptr) > Merit(idx, nullptr))
-                return false;
-        return true;
-    };
-    return FindStripIdx(
-        [&](int idx) { return !IsOnShip(idx) && std::ranges::count(kept, idx) == 0 && !bestOfItsKind(idx); });
+    std::vector<int> kept = BestCrew(std::nullopt);
+    for (const int hullType : {ItemType::kSubmarine, ItemType::kBoat, ItemType::kAirship})
+        std::ranges::copy(BestCrew(hullType), std::back_inserter(kept));
+    return FindStripIdx([&](int idx) { return !IsOnShip(idx) && std::ranges::count(kept, idx) == 0; });
 }
 
 /// The item that lags behind. The hull counts for as much as the whole crew, so it is kept a little ahead.
