@@ -114,6 +114,31 @@ TEST_F(BalanceTest, EveryLeaguesHuntKeepsPaceWithItsItems) {
     }
 }
 
+/// Within a stage of five leagues a pig falls to as many of the captain's hits and takes as big a share of a hull,
+/// also where the upper tiers trade damage for HP.
+TEST_F(BalanceTest, AHuntsPigsWeighTheSameThroughoutAStage) {
+    struct Weight {
+        double hits, toll;
+    };
+    const auto weigh = [](int league) {
+        LocalData::AvatarLvl = league;
+        PigHuntData::LoadLevelData(league);
+        const InventoryItem cap = InventoryScript::GetCap();
+        const InventoryItem hull{.tier = cap.tier, .hullData = {.id = ItemId::kBoat}};
+        return Weight{double(PigHuntData::EnemyHP) / cap.GetDmg(), double(PigHuntData::EnemyDmg) / hull.GetHP()};
+    };
+    // The first stage's numbers are too small for rounding to leave a fair comparison.
+    for (const int first : {6, 11}) {
+        const Weight stage = weigh(first);
+        for (int league = first + 1; league < first + 5; ++league) {
+            SCOPED_TRACE(league);
+            const Weight pig = weigh(league);
+            EXPECT_NEAR(pig.hits, stage.hits, 0.04 * stage.hits);
+            EXPECT_NEAR(pig.toll, stage.toll, 0.04 * stage.toll);
+        }
+    }
+}
+
 TEST(FuseTables, StepWithTheQuality) {
     EXPECT_EQ(Constants::fuzePontsForLvlUp[4][10], 500);
     EXPECT_EQ(Constants::fuzePontsForLvlUp[5][1], 1000);
