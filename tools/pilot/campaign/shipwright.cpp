@@ -131,13 +131,25 @@ int FreeSlot(const Design& design) {
     return static_cast<int>(std::ranges::find(free, true) - free.begin());
 }
 
-/// The best crew is kept even while the hull has no room for all of it, and so is the best crew against a rival of
-/// each type of hull: the one for the next duel among them, and the cats that a later rival's hull fears.
+/// The best crew is kept even while the hull has no room for all of it, and so are the crew for the next duel and the
+/// best cat of each kind against the hull that fears it, for a later rival. Of equals, the first is kept.
 std::optional<int> NextSpare() {
     std::vector<int> kept = BestCrew(std::nullopt);
-    for (const int hullType : {ItemType::kSubmarine, ItemType::kBoat, ItemType::kAirship})
-        std::ranges::copy(BestCrew(hullType), std::back_inserter(kept));
-    return FindStripIdx([&](int idx) { return !IsOnShip(idx) && std::ranges::count(kept, idx) == 0; });
+    std::ranges::copy(BestCrew(NextRivalHull()), std::back_inserter(kept));
+    const auto bestOfItsKind = [](int idx) {
+        const InventoryItem item = StripItem(idx);
+        if (!item.IsCat()) return false;
+        const int fears = item.GetItemType() % ItemType::kFirstCat;
+        const double merit = Merit(idx, fears);
+        for (int other = HullCount(); other < StripItemCount(); ++other) {
+            if (other == idx || StripItem(other).GetItemType() != item.GetItemType()) continue;
+            const double rival = Merit(other, fears);
+            if (rival > merit || (rival == merit && other < idx)) return false;
+        }
+        return true;
+    };
+    return FindStripIdx(
+        [&](int idx) { return !IsOnShip(idx) && std::ranges::count(kept, idx) == 0 && !bestOfItsKind(idx); });
 }
 
 /// The item that lags behind. The hull counts for as much as the whole crew, so it is kept a little ahead.
