@@ -26,7 +26,8 @@ namespace {
 using namespace game;
 using engine::Vec2;
 
-constexpr float kPause = 0.4f;  // seconds for the strip and the ship to come to rest
+constexpr float kPause = 0.4f;    // seconds for the strip and the ship to come to rest
+constexpr double kHullTypes = 3;  // strength spreads a cat's extra damage over them
 
 /// Items go by their strip indexes.
 struct Design {
@@ -47,7 +48,6 @@ RivalHull NextRivalHull() {
 
 /// A ship's damage to a type of hull against the average over the three, which is what strength counts.
 double EdgeOn(const DamageMatrix& matrix, int hullType) {
-    constexpr double kHullTypes = 3;
     const double on = hullType == ItemType::kAirship ? matrix.air
                       : hullType == ItemType::kBoat  ? matrix.water
                                                      : matrix.submarine;
@@ -57,7 +57,6 @@ double EdgeOn(const DamageMatrix& matrix, int hullType) {
 
 /// A cat's hit on a hull of that type against its hit as strength counts it: with a third of its extra damage.
 double EdgeOn(const InventoryItem& item, int hullType) {
-    constexpr double kHullTypes = 3;
     if (!item.IsCat()) return 1;
     const double hit = item.GetDmg(), extra = item.GetExtraDmg();
     return (hit + (IsWeakness(item.GetItemType(), hullType) ? extra : 0)) / (hit + extra / kHullTypes);
