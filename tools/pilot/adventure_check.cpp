@@ -50,6 +50,9 @@ public:
         if (!AdvantureData::UnlockEnemy.empty()) announced.insert(AdvantureData::UnlockEnemy);
         for (const std::string& kind : announced) CheckPig(kind);
 
+        for (const std::string& name : NamesIn(AdvantureData::UnlockPatterns))
+            if (const auto* pattern = PatternOf(name); pattern && pattern->HasOwnPoints())
+                ReportError("{}: {} has points of its own, which suit this level's tier only", file, name);
         hunted.merge(NamesIn(AdvantureData::UnlockPatterns));
         for (const std::string& name : NamesIn(AdvantureData::LockPatterns))
             if (!hunted.erase(name)) ReportError("{}: {} is not there to be locked", file, name);
@@ -68,14 +71,18 @@ private:
     Names KindsIn(const Names& patterns) const {
         Names kinds;
         for (const std::string& name : patterns) {
-            const auto* pattern =
-                Pooled(name) ? Template(name).Instantiate(&shelf)->Get<game::PigPatternScript>() : nullptr;
+            const auto* pattern = Pooled(name) ? PatternOf(name) : nullptr;
             if (pattern && !pattern->EnemiesInPattern.empty())
                 kinds.insert(pattern->EnemiesInPattern.begin(), pattern->EnemiesInPattern.end());
             else
                 ReportError("{}: {} brings no pigs", file, name);
         }
         return kinds;
+    }
+
+    /// Nothing if it has no pool, which the caller reports or leaves to `KindsIn`.
+    const game::PigPatternScript* PatternOf(const std::string& name) const {
+        return InBothPools(name) ? Template(name).Instantiate(&shelf)->Get<game::PigPatternScript>() : nullptr;
     }
 
     void CheckPig(const std::string& kind) const {
@@ -86,10 +93,12 @@ private:
 
     /// A pool without a template is a fault of its own.
     bool Pooled(const std::string& name) const {
-        const bool pooled = harborPools.contains(name) && battlePools.contains(name);
+        const bool pooled = InBothPools(name);
         if (!pooled) ReportError("{}: {} needs a pool in the harbor and in the battle", file, name);
         return pooled;
     }
+
+    bool InBothPools(const std::string& name) const { return harborPools.contains(name) && battlePools.contains(name); }
 
     Object& shelf = Scenes::Get().Add("Adventures", Element(), false);
     const Names harborPools = PoolsOf("Map"), battlePools = PoolsOf("Gameplay");

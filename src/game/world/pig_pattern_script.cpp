@@ -52,6 +52,10 @@ void PigPatternScript::OnFilled() {
     if (PatternWidth == 0) PatternWidth = 2 * (reach + kPigRoom);
 }
 
+bool PigPatternScript::HasOwnPoints() const {
+    return std::ranges::any_of(pigs, [](const Pig& pig) { return pig.ExtraHp || pig.ExtraDmg || pig.CollideExtraDmg; });
+}
+
 void PigPatternScript::Reset(bool isTutor) { spawning = Start(SpawnPatternContent(isTutor)); }
 
 engine::Routine PigPatternScript::SpawnPatternContent(bool isTutor) {

@@ -26,6 +26,8 @@ public:
     bool CanRush(int enemyType, float xPos) const override { return IsFirstInLine(enemies, enemyType, xPos); }
     void StopXMovement() override;
     bool ShouldStopWhenAppear() const override { return StopWhenAppear; }
+    /// Whether some pig adds points of its own to the level's: they suit the one tier of the level that brings it.
+    bool HasOwnPoints() const;
 
     /// The pigs of the pattern that started last. A dead one stays until its death has played out.
     inline static PigList enemies;
