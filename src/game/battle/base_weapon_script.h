@@ -60,6 +60,8 @@ public:
     void ResetWinAnimation();
 
     bool IsAlive() const { return init; }
+    /// Whether it can harm the other side by itself, rather than through the cats or by keeping the ship afloat.
+    virtual bool FightsOnItsOwn() const { return true; }
     bool IsReloading() const { return reloadingTimer > 0; }
     /// A disabled weapon refuses touches, but can still be used automatically.
     bool Disabled() const { return disabled; }

@@ -76,8 +76,12 @@ void PlayerScript::AdjustDamageEffects() {
 
 void PlayerScript::BlinkOnTakeDamage() { ShipAnimator->SetTrigger("damage_blink"); }
 
+// Gadgets that cannot harm by themselves do not keep the ship in the fight: left with only a medic, it would heal
+// whatever the other side could still do to it, for ever.
 void PlayerScript::OnItemDeath() {
-    const auto fights = [](const CatSlotScript* slot) { return slot->Weapon && slot->Weapon->IsAlive(); };
+    const auto fights = [](const CatSlotScript* slot) {
+        return slot->Weapon && slot->Weapon->IsAlive() && slot->Weapon->FightsOnItsOwn();
+    };
     if (Dead || std::ranges::any_of(Crew(), fights)) return;
     hpScript->Damage(Owner().Position(), kScuttlingDamage, 0, WeaponId::kCrash, false, false);
 }

@@ -14,6 +14,7 @@ public:
     void SetWeaponStats(const InventoryItem& item, const InventoryItem& hullData) override;
     void SetPigSpawner(AllyPigSpawner* spawner);
     void Die() override;
+    bool FightsOnItsOwn() const override { return spawnsMk1 || spawnsMk2; }
 
     int PigHp = 0;
     int PigDmg = 0;

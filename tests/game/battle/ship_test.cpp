@@ -59,6 +59,22 @@ TEST_F(ShipTest, SinksWithItsLastWeapon) {
     EXPECT_TRUE(Ship().Dead);
 }
 
+/// A gadget keeps the ship in the fight once its cats are gone only if it can harm by itself.
+class LastGadget : public BattleTest, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(LastGadget, KeepsTheShipAfloatOnlyIfItFights) {
+    const auto& [gadget, afloat] = GetParam();
+    Play(fmt::format("ship boat 5 cannon {}\nfight league 5\nwait 4", gadget));
+    Ship().CapSlot->Weapon->Die();
+    Ship().GetSlotByIndex(0).Weapon->Die();
+    EXPECT_EQ(Ship().Dead, !afloat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, LastGadget,
+                         testing::Values(std::tuple("piggenerator-mk1", true), std::tuple("piggenerator-mk2", true),
+                                         std::tuple("piggenerator-doctor", false), std::tuple("bandolier-multi", false),
+                                         std::tuple("berserk", false)));
+
 TEST_F(ShipTest, ComboMultipliesTheScoreUntilAPigRamsTheShip) {
     Play("fight hunt");
     for (int kill = 0; kill < 3; ++kill) Ship().OnEnemyKilling(10, {});
