@@ -73,12 +73,14 @@ double Merit(int idx, RivalHull rivalHull) {
     return bare + (fitted - bare) * (rivalHull ? EdgeOn(StripItem(idx), *rivalHull) : 1);
 }
 
-/// As many as a hull can have slots, in the order in which they are wanted. A gadget does no harm by itself, so it
-/// comes after two cats, and one is enough.
+/// As many as a hull can have slots, in the order in which they are wanted. A gadget comes after two cats, and one is
+/// enough. The scatter belt stays ashore: its three shots of half damage fly two units apart, so against a wave of pigs
+/// they find three, but against a ship only the middle one hits.
 std::vector<int> BestCrew(RivalHull rivalHull) {
     constexpr int kCatsBeforeAGadget = 2;
     std::vector<int> candidates, crew;
-    for (int idx = HullCount(); idx < StripItemCount(); ++idx) candidates.push_back(idx);
+    for (int idx = HullCount(); idx < StripItemCount(); ++idx)
+        if (StripItem(idx).GetId() != ItemId::kBandolierMulti) candidates.push_back(idx);
     std::ranges::stable_sort(candidates, std::greater{}, [&](int idx) { return Merit(idx, rivalHull); });
 
     const auto isGadget = [](int idx) { return StripItem(idx).IsGadget(); };
