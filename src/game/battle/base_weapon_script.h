@@ -60,8 +60,9 @@ public:
     void ResetWinAnimation();
 
     bool IsAlive() const { return init; }
-    /// Whether it can harm the other side by itself, rather than through the cats or by keeping the ship afloat.
-    virtual bool FightsOnItsOwn() const { return true; }
+    /// Whether it can harm the other side by itself. Only such weapons keep a ship in the fight: belts and berserk work
+    /// through the cats, and a medic only keeps the ship afloat.
+    virtual bool FightsOnItsOwn() const { return false; }
     bool IsReloading() const { return reloadingTimer > 0; }
     /// A disabled weapon refuses touches, but can still be used automatically.
     bool Disabled() const { return disabled; }

@@ -35,6 +35,7 @@ public:
 
     void Stun() override;
     void Die() override;
+    bool FightsOnItsOwn() const override { return true; }
 
 protected:
     /// What tells one kind of cat's shots from another's.

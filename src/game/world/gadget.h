@@ -21,8 +21,6 @@ public:
     void SetMultishot(int projectiles) override { multishot = projectiles; }
     void SetIsBreakThrough(bool value) override { isBreakThrough = value; }
     void SetIsStun(bool value) override { isStun = value; }
-    /// Belts and berserk work through the cats, and a shield or a medic only keeps the ship afloat.
-    bool FightsOnItsOwn() const override { return false; }
 
     float ActivationDuration = 0;  // seconds
 

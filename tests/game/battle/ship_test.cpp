@@ -59,21 +59,33 @@ TEST_F(ShipTest, SinksWithItsLastWeapon) {
     EXPECT_TRUE(Ship().Dead);
 }
 
-/// A gadget keeps the ship in the fight once its cats are gone only if it can harm by itself.
-class LastGadget : public BattleTest, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+/// Once its cats are gone, a gadget keeps the ship in the fight only if it can harm by itself, and only while it lasts.
+struct LastGadgetCase {
+    const char* gadget;
+    bool fights;
+};
+void PrintTo(const LastGadgetCase& last, std::ostream* out) { *out << last.gadget; }
+
+class LastGadget : public BattleTest, public testing::WithParamInterface<LastGadgetCase> {};
 
 TEST_P(LastGadget, KeepsTheShipAfloatOnlyIfItFights) {
-    const auto& [gadget, afloat] = GetParam();
+    const auto [gadget, fights] = GetParam();
     Play(fmt::format("ship boat 5 cannon {}\nfight league 5\nwait 4", gadget));
+    BaseWeaponScript* last = Ship().GetSlotByIndex(1).Weapon;
+    ASSERT_TRUE(last && last->IsAlive());
+
     Ship().CapSlot->Weapon->Die();
     Ship().GetSlotByIndex(0).Weapon->Die();
-    EXPECT_EQ(Ship().Dead, !afloat);
+    EXPECT_EQ(Ship().Dead, !fights);
+    last->Die();
+    EXPECT_TRUE(Ship().Dead);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, LastGadget,
-                         testing::Values(std::tuple("piggenerator-mk1", true), std::tuple("piggenerator-mk2", true),
-                                         std::tuple("piggenerator-doctor", false), std::tuple("bandolier-multi", false),
-                                         std::tuple("berserk", false)));
+                         testing::Values(LastGadgetCase{"piggenerator-mk1", true},
+                                         LastGadgetCase{"piggenerator-mk2", true},
+                                         LastGadgetCase{"piggenerator-doctor", false},
+                                         LastGadgetCase{"bandolier-multi", false}, LastGadgetCase{"berserk", false}));
 
 TEST_F(ShipTest, ComboMultipliesTheScoreUntilAPigRamsTheShip) {
     Play("fight hunt");
