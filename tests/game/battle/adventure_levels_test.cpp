@@ -29,7 +29,7 @@ TEST_P(StarterPattern, HurtsAnIdleShip) {
     LocalData::QuickFightPatterns = patterns;
     Play(fmt::format("ship {} 5\nfight hunt", GetParam()));
     for (size_t wave = 0; wave < patterns.size(); ++wave) {
-        Await([] { return !PigPatternScript::enemies.empty() && !PigPatternScript::enemies[0]->Dead; });
+        Await([] { return FirstPig() && !FirstPig()->Dead; });
         const int hp = Ship().hpScript->CurrentHp();
         EXPECT_TRUE(pilot.WaitUntil([hp] { return Ship().hpScript->CurrentHp() < hp; }, 20)) << patterns[wave];
         for (EnemyScript* pig : PigPatternScript::enemies) pig->Die();

@@ -31,6 +31,12 @@ protected:
     }
     static void Sink(PlayerScript& ship) { Hurt(*ship.hpScript, ship.hpScript->hp); }
 
+    /// The first pig of the current wave; the list still names the last fight's pigs until a wave comes.
+    static EnemyScript* FirstPig() {
+        const auto& pigs = PigPatternScript::enemies;
+        return Driver().CurrentPatternScript && !pigs.empty() ? pigs[0].Get() : nullptr;
+    }
+
     void Await(const std::function<bool()>& condition, float seconds = 30) {
         if (!pilot.WaitUntil(condition, seconds)) throw std::runtime_error("waited in vain");
     }

@@ -92,8 +92,8 @@ TEST_F(ShipTest, ComboMultipliesTheScoreUntilAPigRamsTheShip) {
     for (int kill = 0; kill < 3; ++kill) Ship().OnEnemyKilling(10, {});
     EXPECT_EQ(Counters().ScoreEarned, 10 + 20 + 30);
 
-    Await([] { return !PigPatternScript::enemies.empty() && PigPatternScript::enemies[0]->IsOnCamera; });
-    EnemyScript& pig = *PigPatternScript::enemies[0];
+    Await([] { return FirstPig() && FirstPig()->IsOnCamera; });
+    EnemyScript& pig = *FirstPig();
     const int crashDamage = pig.CollideDmg, hp = Ship().hpScript->CurrentHp();
     pig.Owner().SetPosition(Ship().Owner().Position() - engine::Vec2{0, 0.3f});
     pilot.Step(2);
