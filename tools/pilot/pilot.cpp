@@ -24,13 +24,14 @@ constexpr auto kFirstMoment = sys_days(2027y / March / 1) + 12h;
 }  // namespace
 
 Pilot::Pilot(PilotSettings given) : settings(std::move(given)), device(settings.language) {
+    if (settings.dataFolder.empty()) settings.dataFolder = scratch.emplace() / "data";
     setenv("TZ", "UTC", 1);
     tzset();
     engine::WallClock::Use(
         [this] { return kFirstMoment + round<milliseconds>(duration<double>(engine::Time::RealNow() + skipped)); });
     engine::Screen::Resize(settings.size);
     game.emplace(app::AppSettings{
-        .dataFolder = settings.dataFolder.empty() ? scratch / "data" : settings.dataFolder,
+        .dataFolder = settings.dataFolder,
         .seed = settings.seed,
         .host = [this](platform::HttpHandler handler) { return network.Serve(std::move(handler)); },
     });

@@ -71,7 +71,9 @@ public:
 
 private:
     PilotSettings settings;
-    platform::TempFolder scratch;
+    // Made only for a game without a folder of its own. A test's child process that ends without unwinding would
+    // otherwise leave one behind for every game it starts.
+    std::optional<platform::TempFolder> scratch;
     ScriptedDevice device;
     platform::CurlHttpClient sockets;
     ScriptedNetwork network{sockets};
