@@ -1,7 +1,7 @@
 #include "game/harbor/damage_matrix.h"
 
-#include <fmt/core.h>
-
+#include "engine/text/localization.h"
+#include "engine/text/number_format.h"
 #include "game/state/constants.h"
 #include "game/state/inventory_script.h"
 #include "game/state/ship_setup_data.h"
@@ -38,7 +38,7 @@ DamageMatrix CalculateDamageMatrix(const ShipSetupData& ship) {
 std::string GetFormattedDps(float dps) {
     std::string suffix;
     for (; dps > 999; dps /= 1000) suffix += 'K';
-    return fmt::format("{:.{}f}{}", dps, suffix.empty() ? 1 : 0, suffix);
+    return engine::DecimalText(dps, suffix.empty() ? 1 : 0, engine::Localization::Language()) + suffix;
 }
 
 }  // namespace game

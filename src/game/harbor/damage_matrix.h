@@ -14,7 +14,8 @@ struct DamageMatrix {
 /// Counts the captain of the player's own league, whoever owns the ship.
 DamageMatrix CalculateDamageMatrix(const ShipSetupData& ship);
 
-/// One decimal up to 999; beyond it none, and a "K" for each factor of 1,000.
+/// One decimal up to 999; beyond it none, and a "K" for each factor of 1,000. A loss keeps its decimal, however large.
+/// The decimal mark is that of the player's language.
 std::string GetFormattedDps(float dps);
 
 }  // namespace game

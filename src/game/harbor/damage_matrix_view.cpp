@@ -24,10 +24,10 @@ void DamageMatrixView::ShowChange(const ShipSetupData& ship, const ShipSetupData
 
 std::string DamageMatrixView::TotalText(float now, float after) const {
     constexpr float kSmallestChange = 0.1f;
-    const std::string total = GetFormattedDps(now), change = GetFormattedDps(std::abs(after - now));
+    const std::string total = GetFormattedDps(now), change = GetFormattedDps(after - now);
     if (std::abs(after - now) < kSmallestChange) return total;
     return after > now ? fmt::format("{}{} +{}", total, textColorGreenHex, change)
-                       : fmt::format("{}{} <nobr>-{}</nobr>", total, textColorRedHex, change);
+                       : fmt::format("{}{} <nobr>{}</nobr>", total, textColorRedHex, change);
 }
 
 }  // namespace game

@@ -86,12 +86,6 @@ void PrestigeConfirmMenu::OnConfirmPressed() {
     menus.BackByStack();
 }
 
-void PrestigeConfirmMenu::Hide() {
-    if (!visible) return;
-    BaseUIMenu::Hide();
-    MapUIScript::ForgetLeagueResult();
-}
-
 void PrestigeConfirmMenu::BeforeDeactivateSelf() {
     if (LocalData::AvatarLvl > kFirstLeague) return MainMenu()->GameMap->OnPrestigeDismissed();
     escHandler->topPanel->RefreshStrengthLabel();

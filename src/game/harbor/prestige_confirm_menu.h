@@ -14,7 +14,6 @@ public:
     static void Describe(engine::Type<PrestigeConfirmMenu>& type);
 
     void Show(bool goingBack) override;
-    void Hide() override;
     void BeforeDeactivateSelf() override;
     /// Trades the items, lootboxes, coins and league for a rare starter set.
     void OnConfirmPressed();

@@ -29,9 +29,6 @@ public:
     /// Takes the sequence's next step. Every screen that it opens calls this again on closing.
     void ShowStuffAfterLeagueEnd();
 
-    /// Nothing more is owed for the league that ended last.
-    static void ForgetLeagueResult();
-
     void OnPrestigeConfirmed();
     void OnPrestigeDismissed();
 

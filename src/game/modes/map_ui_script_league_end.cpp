@@ -13,7 +13,16 @@
 #include "game/state/local_data.h"
 
 namespace game {
-namespace {}  // namespace
+namespace {
+
+/// Nothing more is owed for the league that ended last.
+void ForgetLeagueResult() {
+    constexpr int kNoResult = -1;
+    LocalData::PrevLeagueResultNumb = kNoResult;
+    LocalData::PrevLeagueResultPlace = kNoResult;
+}
+
+}  // namespace
 
 void MapUIScript::SetInSequence(bool running) {
     inSequence = HardBackButtonBlocked = running;
@@ -61,7 +70,8 @@ void MapUIScript::ShowStuffAfterLeagueEnd() {
 
     const bool won = LocalData::PrevLeagueResult, prizeDue = won && LocalData::PrevLeagueResultNumb >= 1;
     if (won && ShowLeagueEnterDialog()) return;
-    // The fresh start stands in for the last league's prize.
+    // The last league's prize waits for the fresh start. Its result stays stored until then, so that every visit offers
+    // the fresh start again, and the first visit after it pays the prize in the new first league.
     if (prizeDue && LocalData::AvatarLvl >= kMaxLeague) return ShowPrestigeConfirm();
     if (!justUnlockedItems.empty()) return Call("ShowUnlockableScreen", kStepPause);
     prizeDue ? GrantLeagueWinLootbox() : EndSequence();
@@ -96,12 +106,6 @@ void MapUIScript::EndSequence() {
     if (!EscHandlerMainMenu::InStartLeagueTutor) return Call("BackToHarbor", kStepPause);
     SetInSequence(false);
     PointAtFightButton();
-}
-
-void MapUIScript::ForgetLeagueResult() {
-    constexpr int kNoResult = -1;
-    LocalData::PrevLeagueResultNumb = kNoResult;
-    LocalData::PrevLeagueResultPlace = kNoResult;
 }
 
 void MapUIScript::BackToHarbor() {

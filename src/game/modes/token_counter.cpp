@@ -29,7 +29,7 @@ void TokenCounter::TravelNextTokenToCounter(bool thenTheRest) {
     tokensToAddToCounter.pop_front();
 
     engine::TweenScale(token, 0, kFlightSeconds).With(engine::Ease::InExpo).RealTime();
-    engine::TweenPosition(token, NextSlot().Owner().Position(), kFlightSeconds)
+    engine::TweenPosition(token, LastFilledSlot().Owner().Position(), kFlightSeconds)
         .With(engine::Ease::InOutQuad)
         .RealTime()
         .Then(*this, [this, thenTheRest] {
@@ -58,8 +58,12 @@ void TokenCounter::RefreshTokensCount() {
     Owner().Get<engine::Animator>()->SetBool("box_earned", boxEarned);
 }
 
-engine::Animator& TokenCounter::NextSlot() const {
-    return *quickFightTokens[std::clamp<int>(tmpTokensCount, 0, std::ssize(quickFightTokens) - 1)];
+engine::Animator& TokenCounter::NextSlot() const { return SlotAt(tmpTokensCount); }
+
+engine::Animator& TokenCounter::LastFilledSlot() const { return SlotAt(tmpTokensCount - 1); }
+
+engine::Animator& TokenCounter::SlotAt(int index) const {
+    return *quickFightTokens[std::clamp<int>(index, 0, std::ssize(quickFightTokens) - 1)];
 }
 
 }  // namespace game

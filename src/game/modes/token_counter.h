@@ -28,6 +28,11 @@ private:
     void RefreshTokensCount();
     /// The last one, once all are taken.
     engine::Animator& NextSlot() const;
+    /// Where a token flies: onto the last token held, or the first slot while none is. The slot after it fills as
+    /// the token lands.
+    engine::Animator& LastFilledSlot() const;
+    /// The nearest slot to `index`.
+    engine::Animator& SlotAt(int index) const;
 
     std::vector<engine::Ref<engine::Animator>> quickFightTokens;
     std::deque<engine::Ref<engine::Object>> tokensToAddToCounter;

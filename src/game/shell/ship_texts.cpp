@@ -1,6 +1,7 @@
 #include "game/shell/ship_texts.h"
 
 #include "engine/text/localization.h"
+#include "engine/text/number_format.h"
 #include "engine/text/rich_text.h"
 #include "game/shell/icon_tags.h"
 
@@ -10,7 +11,7 @@ std::string StrengthText(float strength) {
     float value = strength / 1000;
     std::string suffix;
     for (; value > 999 && std::isfinite(value); value /= 1000) suffix += 'K';
-    return fmt::format("{:.{}f}{}", value, value < 100 ? 1 : 0, suffix);
+    return engine::DecimalText(value, value < 100 ? 1 : 0, engine::Localization::Language()) + suffix;
 }
 
 std::string NicknameText(std::string_view nickname, int prestige) {

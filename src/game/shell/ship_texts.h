@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// A strength in thousands, with a "K" for each further factor of 1,000: 12,345 is "12.3" and 1,234,567 is "1.2K".
+/// A strength in thousands, with a "K" for each further factor of 1,000: 12,345 is "12.3" and 1,234,567 is "1.2K", with
+/// the decimal mark of the player's language.
 std::string StrengthText(float strength);
 
 /// A player's name as rich text, with the prestige mark if there is any. The name itself can never act as a tag.

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/localization.h"
+#include "engine/text/number_format.h"
+
 namespace game {
 
 const ProductInfo* Products::Find(std::string_view id) {
@@ -13,7 +16,8 @@ const ProductInfo* Products::Find(std::string_view id) {
 }
 
 std::string PriceText(double amount, std::string_view currency) {
-    return fmt::format("{:.{}f} {}", amount, amount == std::floor(amount) ? 0 : 2, currency);
+    const int decimals = amount == std::floor(amount) ? 0 : 2;
+    return fmt::format("{} {}", engine::DecimalText(amount, decimals, engine::Localization::Language()), currency);
 }
 
 }  // namespace game

@@ -40,7 +40,7 @@ const ProductInfo* Find(std::string_view id);
 
 }  // namespace Products
 
-/// "5.99 USD", or "12 USD" for a whole amount.
+/// "5.99 USD", or "12 USD" for a whole amount, with the decimal mark of the player's language.
 std::string PriceText(double amount, std::string_view currency);
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "game/game_test.h"
 #include "game/state/game_state.h"
 #include "game/state/inventory_script.h"
@@ -24,6 +25,12 @@ protected:
         LocalData::AvatarLvl = 15;
         Play("set place_in_league int 1\nuntil menu league_end\nwait 1\ntap SailOn\nread dialog\nuntil menu prestige");
     }
+    /// Loses a hunt, which wins nothing, and comes back to a main menu that starts afresh.
+    void PutToSeaAndBack() {
+        Play("until menu harbor\nfight hunt\nwait 2\nlose\nuntil menu loss\nwait 1\ntap LossOk\ntake rewards");
+        Play("wait 1\ntap LossToMap\nuntil scene Map");
+    }
+    static size_t ItemsOwned() { return Hulls().size() + Cats().size(); }
 };
 
 TEST_F(Prestige, LeavesExactlyTheStarterSetAndAPlayableFirstLeague) {
@@ -67,10 +74,48 @@ TEST_F(Prestige, DecliningKeepsEverythingAndTheMapOffersItAgain) {
     EXPECT_EQ(Cats(), cats);
     EXPECT_EQ(LocalData::Coins, coins);
     EXPECT_EQ(LocalData::AvatarLvl, 16);
-    EXPECT_EQ(LocalData::PrevLeagueResultNumb, -1);
+    EXPECT_EQ(LocalData::PrevLeagueResultNumb, 15) << "its prize is still owed";
 
     Play("tap League\nuntil menu map\ntap MapPrestige\nuntil menu prestige\ntap TakePrestige\ntake rewards");
     Play("until menu harbor\nopen menu prestige\nexpect menu prestige off\nexpect saved prestige 1");
+}
+
+TEST_F(Prestige, TheLastLeaguesPrizeWaitsForTheFreshStartAndComesOnce) {
+    WinLeague15();
+    Play("tap DeclinePrestige");
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        PutToSeaAndBack();
+        Play("until menu league_end\nwait 1\ntap SailOn\nuntil menu prestige\nexpect menu open_lootbox off");
+        if (visit == 1) Play("tap DeclinePrestige");
+    }
+    EXPECT_EQ(LocalData::Rubies, 12);
+
+    Play("tap TakePrestige\ntake rewards\nuntil menu harbor\nexpect menu league_end off");
+    PutToSeaAndBack();
+    Play("until menu league_end");
+    EXPECT_EQ(engine::PlainText(Named("LeagueEnd/Ribbon/Title").Get<engine::Label>()->Markup()), "League 15 is won!");
+    const size_t items = ItemsOwned();
+    const int coins = LocalData::Coins;
+    Play("wait 1\ntap SailOn\nuntil menu open_lootbox\ntap OpenBox\ntake rewards\nuntil menu harbor");
+    // Built for the first league: its coins, doubled as such a box's are, and items of its own low tiers.
+    PigHuntData::LoadLevelData(1);
+    EXPECT_EQ(LocalData::Coins, coins + 2 * engine::ToInt(PigHuntData::PiastresAmount));
+    EXPECT_EQ(LocalData::Rubies, 12 + 2 * 10);
+    ASSERT_EQ(ItemsOwned(), items + 7);
+    int lowest = 0;
+    for (const auto* list : {&Hulls(), &Cats()})
+        for (const InventoryItem& item : *list) {
+            EXPECT_LE(item.tier, 1);
+            lowest += item.tier == 0;
+        }
+    EXPECT_EQ(lowest, 5);
+    EXPECT_EQ(LocalData::AvatarLvl, 1);
+    EXPECT_EQ(LocalData::PrevLeagueResultNumb, -1);
+
+    PutToSeaAndBack();
+    Play("wait 3\nuntil menu harbor\nexpect menu league_end off");
+    EXPECT_EQ(LocalData::Rubies, 12 + 2 * 10);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include <random>
 
 #include "engine/physics/collider.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
+#include "game/harbor/damage_matrix_view.h"
 #include "game/harbor/inventory_ui_item.h"
 #include "game/harbor/inventory_world_item.h"
 #include "game/harbor/shipyard_test.h"
@@ -87,6 +90,24 @@ TEST_F(Shipyard, TheMatrixPreviewsASwapUntilTheCatLeavesTheSlot) {
     EXPECT_NE(Text("Chart/Submarine/Total").find(" +"), std::string::npos);
     pilot->MoveTo(Nowhere());
     EXPECT_EQ(Text("Chart/Air/Total"), air);
+}
+
+TEST_F(Shipyard, InGermanTheFiguresHaveADecimalCommaAndALossKeepsItsDecimal) {
+    using testing::MatchesRegex;
+    language = "de";
+    Own({Hull(kBoat, 0, {true, true}, true), Cat(kTorpedo, 0), Cat(kSniper, 4, 1)});
+    Play("include open_shipyard");
+    EXPECT_THAT(Text("BarStrength/Value"), MatchesRegex("[0-9]+,[0-9]"));
+    EXPECT_THAT(Text("Chart/Air/Total"), MatchesRegex("[0-9]+,[0-9]"));
+    Carry(Cell(1), Slot(1));
+    EXPECT_THAT(Text("Chart/Air/Total"), MatchesRegex("[0-9]+,[0-9] -[0-9]+,[0-9]"));
+    pilot->MoveTo(Nowhere());
+
+    // No cat deals a thousand a second yet, so a mightier record stands in for the one that will.
+    ShipSetupData mighty = SavedShip();
+    mighty.ItemsDmg[1] *= 100;
+    Named("Chart").Get<DamageMatrixView>()->ShowChange(mighty, SavedShip());
+    EXPECT_THAT(Text("Chart/Air/Total"), MatchesRegex("[0-9]+K -[0-9]{4,},[0-9]"));
 }
 
 TEST_F(Shipyard, OfTheTargetsUnderADraggedItemTheLastEnteredStillThereCounts) {

@@ -35,7 +35,7 @@ inline InventoryItem Cat(int id, int tier, int slot = -1) {
 /// The real game, on a data folder that outlasts it. Places are pixels.
 class ShipyardTest : public testing::Test, protected SceneHelpers {
 protected:
-    void Launch() { pilot.emplace(pilot::PilotSettings{.dataFolder = folder.Path() / "data"}); }
+    void Launch() { pilot.emplace(pilot::PilotSettings{.dataFolder = folder.Path() / "data", .language = language}); }
     void Play(std::string_view script) { pilot::RunScript(*pilot, script, "script"); }
 
     /// A player past every tutorial who owns just these items, which are to be given in the strip's order.
@@ -77,6 +77,8 @@ protected:
     }
 
     TempFolder folder;
+    /// The device's, for the next launch.
+    std::string language = "en";
     std::optional<pilot::Pilot> pilot;
 };
 

@@ -51,7 +51,7 @@ TEST_F(LeagueMapTest, AWonLeaguePlaysItsWholeEndAndPaysOnce) {
     Play("back\nuntil menu harbor");
 }
 
-TEST_F(LeagueMapTest, TheLastLeagueLeadsToPrestigeInsteadOfAPrize) {
+TEST_F(LeagueMapTest, TheLastLeagueLeadsToPrestigeBeforeItsPrize) {
     StandAt(15, 1);
     Play("until menu league_end\ntap SailOn\nread dialog\nuntil menu prestige");
     Named("PrestigeConfirm").Get<BaseUIMenu>()->escHandler->BackByStack();

@@ -70,6 +70,25 @@ TEST_F(WinScreen, WithoutAFreeSlotTokensBreakAlsoBeyondTheLastSlot) {
     EXPECT_EQ(Boxes()[0].lvl, 0);
 }
 
+TEST_F(WinScreen, EachTokenFliesToTheLastSlotFilledBeforeIt) {
+    // The three tokens of a hunt, in the order that they fly.
+    const struct {
+        int saved;
+        std::array<int, 3> slots;
+    } cases[] = {{0, {0, 0, 1}}, {1, {0, 1, 2}}, {2, {1, 2, 2}}};
+    for (const auto& [saved, slots] : cases) {
+        SCOPED_TRACE(saved);
+        LocalData::QuickFightTokens = saved;
+        Play("fight hunt 2\nwait 2\nwin 90\nuntil menu win\nwait 6.5");
+        for (int token = 0; token < 3; ++token) {
+            const engine::Vec2 landed = Named(fmt::format("Token{}", token)).Position();
+            const engine::Vec2 slot = Named(fmt::format("TokenCounter/Slot{}", slots[token])).Position();
+            EXPECT_LT(engine::Distance(landed, slot), 1) << "token " << token;
+        }
+        TakeRewardsAndLeave();
+    }
+}
+
 TEST_F(WinScreen, AnAdventurePaysATokenOnlyForEachNewStar) {
     LocalData::AvatarLvl = 2;
     const struct {

@@ -102,6 +102,19 @@ const Offer kOffers[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Shop, PackOffers, testing::ValuesIn(kOffers));
 
+class GermanShop : public ShopTest {
+protected:
+    GermanShop() : ShopTest({.language = "de"}) {}
+};
+
+TEST_F(GermanShop, WritesPricesWithADecimalComma) {
+    Play("until menu harbor\ntap Offer\nuntil menu starter_pack");
+    EXPECT_EQ(TextOf("BuyPack/Caption"), "5,99 USD");
+    EXPECT_EQ(TextOf("OldPrice"), "12 USD");
+    Play("back\nuntil menu harbor\ntap AddCurrency\nuntil menu shop");
+    EXPECT_EQ(TextOf("RubyPrice0"), "0,99 USD");
+}
+
 TEST_F(Purchases, APackBoughtOnArrivalLetsTheChainOfScreensGoOn) {
     LocalData::CatFuseTutorCompleteSent = true;
     DialogsMenu::ForgetComplete("before_starter_tutor");

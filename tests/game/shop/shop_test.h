@@ -14,7 +14,7 @@ namespace game {
 /// A player past the tutorials, who has heard of pack offers before.
 class ShopTest : public GameTest {
 protected:
-    ShopTest() {
+    explicit ShopTest(pilot::PilotSettings settings = {}) : GameTest(std::move(settings)) {
         Play("include veteran\nset dont_remind_rate bool true\nset before_starter_tutor_dlg_complete bool true");
     }
 
