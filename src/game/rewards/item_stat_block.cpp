@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/text/number_format.h"
 #include "game/shell/icon_tags.h"
 #include "game/state/inventory_item.h"
 
@@ -16,7 +17,7 @@ int Damage(const InventoryItem& item) { return item.GetDmg() + item.GetExtraDmg(
 std::string NamedIconTag(std::string_view name) { return fmt::format("<sprite=\"button_icons\" name=\"{}\">", name); }
 
 std::string StatText(float value, int decimals, std::string_view unit) {
-    return fmt::format("{:.{}f}{}", value, decimals, unit);
+    return engine::DecimalText(value, decimals, engine::Localization::Language()) + std::string(unit);
 }
 
 /// A stat's icon and number share a parent, which goes when the item lacks that stat.

@@ -102,6 +102,9 @@ TEST_F(Shipyard, InGermanTheFiguresHaveADecimalCommaAndALossKeepsItsDecimal) {
     Carry(Cell(1), Slot(1));
     EXPECT_THAT(Text("Chart/Air/Total"), MatchesRegex("[0-9]+,[0-9] -[0-9]+,[0-9]"));
     pilot->MoveTo(Nowhere());
+    pilot->Release();
+    pilot->Tap(Slot(1));
+    EXPECT_THAT(Text("Info/Stats/Critical/Value"), MatchesRegex("[0-9]+,[0-9]+%"));
 
     // No cat deals a thousand a second yet, so a mightier record stands in for the one that will.
     ShipSetupData mighty = SavedShip();
