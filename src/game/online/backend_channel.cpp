@@ -19,6 +19,10 @@ bool BackendChannel::Accepted(const platform::HttpResponse& response) {
     return response.Ok() && response.body != backend::kInvalidRequest && response.body != backend::kVersionNotSupported;
 }
 
+bool BackendChannel::RefusesVersion(const platform::HttpResponse& response) {
+    return response.Ok() && response.body == backend::kVersionNotSupported;
+}
+
 std::string BackendChannel::Trouble(const platform::HttpResponse& response) {
     if (!response.Ok()) return response.ErrorText();
     return Accepted(response) ? "unreadable answer" : response.body;

@@ -21,6 +21,8 @@ public:
 
     /// False for a failed request and for a refusal.
     static bool Accepted(const platform::HttpResponse& response);
+    /// The backend no longer serves this build.
+    static bool RefusesVersion(const platform::HttpResponse& response);
     /// What went wrong, for the log.
     static std::string Trouble(const platform::HttpResponse& response);
 

@@ -34,6 +34,7 @@ public:
     /// failure is not tried again by itself.
     void CheckGameVersion(bool retry);
     bool CheckVersionInProgress() const { return checkVersionInProgress; }
+    /// The last time request was answered, with the time or with a refusal of this build.
     bool CheckVersionResponseOk() const { return checkVersionResponseOk; }
     /// False until the backend has said otherwise.
     bool VerIsUpToDate() const { return verIsUpToDate; }

@@ -54,10 +54,18 @@ engine::Routine BackendCommunicationHandler::CheckVersion(bool retry) {
 
     if (retry && delay.Applies()) co_await engine::RealSeconds(MinimumDelay::kSeconds);
     OnVersionCheckComplete.Raise();
-    if (!retry && !timeSynced) Call("AutoRetryTimeSync", kAutoRetrySeconds);
+    // A build that the backend has turned away is not served by asking again.
+    if (!retry && !timeSynced && !checkVersionResponseOk) Call("AutoRetryTimeSync", kAutoRetrySeconds);
 }
 
 void BackendCommunicationHandler::TakeTimeAnswer(const platform::HttpResponse& response) {
+    // The backend says so in plain words, without the time.
+    if (BackendChannel::RefusesVersion(response)) {
+        engine::Log("{}", BackendChannel::Trouble(response));
+        checkVersionResponseOk = true;
+        verIsUpToDate = false;
+        return;
+    }
     const auto answer = ParseTimeAnswer(BackendChannel::Get().Read(response).value_or(""));
     if (!answer) {
         engine::Log("{}", BackendChannel::Trouble(response));

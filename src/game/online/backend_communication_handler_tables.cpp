@@ -164,7 +164,7 @@ engine::Routine BackendCommunicationHandler::UploadMpFightResult(ShipSetupData s
 }
 
 void BackendCommunicationHandler::NoteVersionRefusal(const platform::HttpResponse& response) {
-    if (response.Ok() && response.body == backend::kVersionNotSupported) verIsUpToDate = false;
+    if (BackendChannel::RefusesVersion(response)) verIsUpToDate = false;
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ void CloudSavesHandler::OnStart() {
 bool CloudSavesHandler::BeginRequest() {
     if (requestInProgress) return false;
     requestInProgress = true;
-    networkError = false;
+    networkError = saveUnreadable = false;
     return true;
 }
 
@@ -78,8 +78,11 @@ engine::Routine CloudSavesHandler::Download(std::string profileName) {
         engine::Log("ProfileDownload success!");
         haveSaveToLoad = false;
         BackendCommunicationHandler::instance->ForgetLeague();
+    } else if (response.Ok() || response.status == platform::kHttpNotFound) {
+        // The store has answered, and the same answer would come again. The saved game was left as it was.
+        if (!response.Ok()) engine::Log("ProfileDownload doesnt exist");
+        saveUnreadable = true;
     } else {
-        if (response.status == platform::kHttpNotFound) engine::Log("ProfileDownload doesnt exist");
         networkError = true;
     }
     EndRequest();

@@ -33,6 +33,8 @@ public:
     bool requestInProgress = false;
     /// The last of them failed. A check that finds no save has not.
     bool networkError = false;
+    /// The save that was found cannot be restored, now or on another try: its snapshot is gone, or unreadable.
+    bool saveUnreadable = false;
 
 private:
     void OnCreate() override;

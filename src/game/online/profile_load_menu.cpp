@@ -21,7 +21,7 @@ void ProfileLoadMenu::Describe(engine::Type<ProfileLoadMenu>& type) {
 void ProfileLoadMenu::Show(bool goingBack) {
     if (visible) return;
     BaseUIMenu::Show(goingBack);
-    SetView(View::Offer);
+    SetView(CloudSavesHandler::instance->saveUnreadable ? View::Unreadable : View::Offer);
     CloudSavesHandler::OnRequestComplete.Subscribe(*this, [this] { UpdateView(); });
 }
 
@@ -50,6 +50,8 @@ void ProfileLoadMenu::DenyProfileLoading() {
 void ProfileLoadMenu::UpdateView() {
     if (CloudSavesHandler::instance->requestInProgress)
         SetView(View::Loading);
+    else if (CloudSavesHandler::instance->saveUnreadable)
+        SetView(View::Unreadable);
     else if (CloudSavesHandler::instance->networkError)
         SetView(View::Error);
     else
@@ -60,6 +62,7 @@ void ProfileLoadMenu::SetView(View view) {
     SetAnimatorBool("content_visible", view == View::Offer);
     SetAnimatorBool("loading_visible", view == View::Loading);
     SetAnimatorBool("error_visible", view == View::Error);
+    SetAnimatorBool("unreadable_visible", view == View::Unreadable);
 }
 
 void ProfileLoadMenu::TakeUpRestoredSave() {

@@ -5,7 +5,8 @@
 namespace game {
 
 /// Offers a new install the save that was found in the cloud. Its animator shows one of "content_visible",
-/// "loading_visible" and "error_visible"; after an error, the download button is the retry.
+/// "loading_visible", "error_visible" and "unreadable_visible". After a network error the download button is the
+/// retry; a save that cannot be read leaves only the way on with the new game.
 class ProfileLoadMenu : public BaseUIMenu {
 public:
     static void Describe(engine::Type<ProfileLoadMenu>& type);
@@ -19,7 +20,7 @@ public:
     void DenyProfileLoading();
 
 private:
-    enum class View { None, Offer, Loading, Error };
+    enum class View { None, Offer, Loading, Error, Unreadable };
 
     void UpdateView();
     void SetView(View view);

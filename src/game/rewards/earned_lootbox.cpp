@@ -40,17 +40,20 @@ Lootbox MakeRegularLootbox() {
     return MakeLootbox("container", LootboxImage::kRegular, items, Constants::AdvantureLootboxCoinsMult);
 }
 
-bool DeliverLootbox(const Lootbox& box, EscHandlerMainMenu& menus) {
+bool StowLootbox(const Lootbox& box) {
     const int slot = InventoryScript::lootboxesInventory.GetEmptySlotIdx();
-    if (slot < 0) {
-        menus.TapOnOpenedLootboxMenu->SetLootbox(box, OpenLootboxMenuScript::kNoSlot, false, false);
-        menus.TapOnOpenedLootboxMenu->Show(false);
-        return false;
-    }
+    if (slot < 0) return false;
     HarborUIScript::newLootboxesIdxes.push_back(slot);
     InventoryScript::lootboxesInventory.lootboxesList.at(slot) = box;
     InventoryScript::SaveLootboxes();
     return true;
+}
+
+bool DeliverLootbox(const Lootbox& box, EscHandlerMainMenu& menus) {
+    if (StowLootbox(box)) return true;
+    menus.TapOnOpenedLootboxMenu->SetLootbox(box, OpenLootboxMenuScript::kNoSlot, false, false);
+    menus.TapOnOpenedLootboxMenu->Show(false);
+    return false;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/rewards/earned_lootbox.h"
 #include "game/rewards/item_roll.h"
 #include "game/rewards/missions_controller_script.h"
+#include "game/rewards/open_lootbox_menu_script.h"
 #include "game/rewards/prize_wheel.h"
 #include "game/shell/esc_handler_main_menu.h"
 #include "game/shell/sfx_manager.h"
@@ -41,7 +42,7 @@ void FortuneWheelMenu::Describe(engine::Type<FortuneWheelMenu>& type) {
     type.Method("ShowAdBtnPressed", &Self::ShowAdBtnPressed);
     type.Method("Spin", &Self::Spin);
     type.Method("PlayRotationSoundWithDelay", &Self::PlayRotationSoundWithDelay);
-    type.Method("GrantReward", &Self::GrantReward);
+    type.Method("ShowPrize", &Self::ShowPrize);
 }
 
 void FortuneWheelMenu::Init() {
@@ -84,7 +85,6 @@ void FortuneWheelMenu::ShowAdBtnPressed() {
         adOffer.Watch(AdPlacement::kWheelSpin);
         return;
     }
-    LocalData::FortuneWheelFreeSpin = false;
     SetSpinning(true);
     Call("Spin", kBreather);
 }
@@ -94,14 +94,18 @@ void FortuneWheelMenu::RealAdsCloseHandler(bool finished) { finished ? Spin() : 
 void FortuneWheelMenu::Spin() {
     constexpr float kUntilTicking = 0.3f;  // seconds
     SetSpinning(true);
-    UpdateSpinButton();
 
     const auto& sectors = wheel->Sectors();
     const auto adBox = std::ranges::find(sectors, adBoxSector);
-    if (LocalData::FirstSpinDone.RaiseOnce() && adBox != sectors.end())
-        wheel->SpinTo(static_cast<int>(adBox - sectors.begin()));
-    else
-        wheel->Spin();
+    const bool forced = LocalData::FirstSpinDone.RaiseOnce() && adBox != sectors.end();
+    const int index = forced ? static_cast<int>(adBox - sectors.begin()) : wheel->RandomSector();
+    wheel->SpinTo(index);
+    // The spin is used up and its prize paid in one frame, so that a game that ends at any moment keeps either the
+    // spin or its prize. The prize is shown only once the wheel has stopped on it.
+    LocalData::FortuneWheelFreeSpin = false;
+    Pay(sectors.at(index)->name);
+
+    UpdateSpinButton();
     Singletons::Get<SfxManager>()->PlayFortuneWheelStart();
     Call("PlayRotationSoundWithDelay", kUntilTicking);
 }
@@ -124,41 +128,52 @@ void FortuneWheelMenu::OnFinishSpinning(int index) {
     Singletons::Get<SfxManager>()->PlayFortuneWheelStop();
     rotationClickSound->Stop();
     wheel->Blink(index);
-    prize = wheel->Sectors().at(index)->name;
-    Call("GrantReward", kBlinkSeconds);
+    Call("ShowPrize", kBlinkSeconds);
 }
 
-void FortuneWheelMenu::GrantReward() {
+void FortuneWheelMenu::Pay(const std::string& sector) {
     constexpr float kBigCoinsMult = 3;
-    SetSpinning(false);
-    if (prize == "MinimumCoins") return GrantCurrency(ShareOfHuntCoins(1), 0);
-    if (prize == "Coins") return GrantCurrency(ShareOfHuntCoins(kBigCoinsMult), 0);
-    if (prize == "Ruby") return GrantCurrency(0, Constants::FortuneWheelRubyReward);
-    if (prize == "Cat") return GrantItem(ItemKind::Cat);
-    if (prize == "Hull") return GrantItem(ItemKind::Hull);
-    if (prize == "Gadget") return GrantItem(ItemKind::Gadget);
-    if (prize != "AdsContainer") return GrantLootbox(MakeRegularLootbox());
+    prize = {};
+    if (sector == "MinimumCoins") return PayCurrency(ShareOfHuntCoins(1), 0);
+    if (sector == "Coins") return PayCurrency(ShareOfHuntCoins(kBigCoinsMult), 0);
+    if (sector == "Ruby") return PayCurrency(0, Constants::FortuneWheelRubyReward);
+    if (sector == "Cat") return PayItem(ItemKind::Cat);
+    if (sector == "Hull") return PayItem(ItemKind::Hull);
+    if (sector == "Gadget") return PayItem(ItemKind::Gadget);
+    if (sector != "AdsContainer") return PayLootbox(MakeRegularLootbox());
     MissionsControllerScript::IncrementMissionProgressIfActive("Mission_AdsLootbox_Open", 1);
-    GrantLootbox(MakeAdsLootbox());
+    PayLootbox(MakeAdsLootbox());
 }
 
-void FortuneWheelMenu::GrantCurrency(int coins, int rubies) {
+void FortuneWheelMenu::PayCurrency(int coins, int rubies) {
     LocalData::Coins += coins;
     LocalData::Rubies += rubies;
-    escHandler->dropMenu->SetCurrencyDrop(coins, rubies, 0, 0, false);
-    escHandler->dropMenu->Show(false);
+    prize.coins = coins;
+    prize.rubies = rubies;
 }
 
-void FortuneWheelMenu::GrantItem(ItemKind kind) {
+void FortuneWheelMenu::PayItem(ItemKind kind) {
     const InventoryItem item = RollItem(kind, RollTier(LocalData::AvatarLvl), false);
     InventoryScript::AddToInventory(item);
-    escHandler->dropMenu->AddCard(item);
-    escHandler->dropMenu->Show(false);
+    prize.item = item;
 }
 
-void FortuneWheelMenu::GrantLootbox(const Lootbox& box) {
+void FortuneWheelMenu::PayLootbox(const Lootbox& box) {
     AnalyticsEventsHandler::SendFirstAdBoxReceived();
-    if (DeliverLootbox(box, *MainMenu())) escHandler->BackByStack();
+    prize.box = StowLootbox(box) ? Prize::Box::InSlot : Prize::Box::OpenedNow;
+    if (prize.box == Prize::Box::OpenedNow)
+        MainMenu()->TapOnOpenedLootboxMenu->SetLootbox(box, OpenLootboxMenuScript::kNoSlot, false, false);
+}
+
+void FortuneWheelMenu::ShowPrize() {
+    SetSpinning(false);
+    if (prize.box == Prize::Box::InSlot) return escHandler->BackByStack();
+    if (prize.box == Prize::Box::OpenedNow) return MainMenu()->TapOnOpenedLootboxMenu->Show(false);
+    if (prize.item)
+        escHandler->dropMenu->AddCard(*prize.item);
+    else
+        escHandler->dropMenu->SetCurrencyDrop(prize.coins, prize.rubies, 0, 0, false);
+    escHandler->dropMenu->Show(false);
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "game/shell/base_ui_menu.h"
 #include "game/shop/ad_offer.h"
+#include "game/state/inventory_item.h"
 
 namespace engine {
 class AudioSource;
@@ -15,7 +18,7 @@ struct Lootbox;
 enum class ItemKind;
 
 /// One spin of the wheel for each advertisement; a player's very first is free. A sector's name says what it pays.
-/// The menus' busy flag is up from the tap until the prize is granted.
+/// The menus' busy flag is up from the tap until the prize is shown.
 class FortuneWheelMenu : public BaseUIMenu {
 public:
     static void Describe(engine::Type<FortuneWheelMenu>& type);
@@ -34,10 +37,11 @@ private:
     void PlayRotationSoundWithDelay();
     void OnFinishSpinning(int index);
 
-    void GrantReward();
-    void GrantCurrency(int coins, int rubies);
-    void GrantItem(ItemKind kind);
-    void GrantLootbox(const Lootbox& box);
+    void Pay(const std::string& sector);
+    void PayCurrency(int coins, int rubies);
+    void PayItem(ItemKind kind);
+    void PayLootbox(const Lootbox& box);
+    void ShowPrize();
 
     engine::Ref<PrizeWheel> wheel;
     engine::Ref<engine::Object> adBoxSector, regularBoxSector, gadgetSector;
@@ -46,8 +50,13 @@ private:
     engine::Ref<engine::Label> spinBtnText;
 
     AdOffer adOffer{[this](bool finished) { RealAdsCloseHandler(finished); }, [this] { UpdateSpinButton(); }};
-    /// The name of the sector that the wheel last stopped on.
-    std::string prize;
+    /// What the spin under way has paid, for the reward screen or the harbor to show.
+    struct Prize {
+        enum class Box { None, InSlot, OpenedNow };
+        int coins = 0, rubies = 0;
+        std::optional<InventoryItem> item;
+        Box box = Box::None;
+    } prize;
 };
 
 }  // namespace game

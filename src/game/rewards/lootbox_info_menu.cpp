@@ -144,11 +144,12 @@ void LootboxInfoMenu::UpdateView() {
 }
 
 void LootboxInfoMenu::UpdateSpeedupButtons() {
-    constexpr int kNotWorthIt = 5;  // seconds left
-    const bool offered =
-        StateOf(Box()) == State::Opening && Box().secLeftToOpen > kNotWorthIt && !adOffer.Watching() && !adsWasFinished;
+    // Half an hour off is wasted on a box that opens by itself in a moment; rubies open it now, to the last second.
+    constexpr int kNotWorthAnAd = 5;  // seconds left
+    const bool offered = StateOf(Box()) == State::Opening && !adOffer.Watching() && !adsWasFinished;
     speedupForRubyBtn->interactable = offered;
-    speedupForAdsBtn->interactable = offered && AdOffer::Ready() && !InTutorial();
+    speedupForAdsBtn->interactable =
+        offered && Box().secLeftToOpen > kNotWorthAnAd && AdOffer::Ready() && !InTutorial();
     AdOffer::ShowReadiness(*adsBtnContentAnimator);
 }
 

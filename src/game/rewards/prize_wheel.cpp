@@ -41,7 +41,7 @@ void PrizeWheel::Rebuild() {
     if (sectors.size() != before.size()) TurnTo(0);
 }
 
-void PrizeWheel::Spin() { SpinTo(engine::Random().Range(0, static_cast<int>(sectors.size()))); }
+int PrizeWheel::RandomSector() const { return engine::Random().Range(0, static_cast<int>(sectors.size())); }
 
 void PrizeWheel::SpinTo(int index) {
     constexpr float kFullTurns = 5, kSlowdown = 2.6f;

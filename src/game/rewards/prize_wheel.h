@@ -19,7 +19,8 @@ public:
     /// In clockwise order.
     const std::vector<engine::Ref<engine::Object>>& Sectors() const { return sectors; }
 
-    void Spin();
+    /// Any of the sectors, each as likely as the others.
+    int RandomSector() const;
     void SpinTo(int index);
     void Blink(int index);
 

@@ -1,6 +1,7 @@
 #include "game/shop/watch_ads_for_lootbox_floating_btn.h"
 
 #include "engine/animation/animator.h"
+#include "game/harbor/customization_handler.h"
 #include "game/harbor/harbor_ui_script.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/shell/esc_handler_main_menu.h"
@@ -31,10 +32,10 @@ void WatchAdsForLootboxFloatingBtn::Describe(engine::Type<WatchAdsForLootboxFloa
 }
 
 void WatchAdsForLootboxFloatingBtn::OnCreate() {
-    BackendCommunicationHandler::OnVersionCheckComplete.Subscribe(*this, [this] { RestartTimer(); });
+    BackendCommunicationHandler::OnVersionCheckComplete.Subscribe(*this, [this] { OnTimeSynced(); });
     meter->counted.Subscribe(*this, [this](bool) {
         escHandler->HarborUi->RefreshLootboxes(false);
-        if (!AdLootboxMeter::HasFreeSlot()) Hide();
+        if (!AdLootboxMeter::HasFreeSlot()) Conceal();
     });
 }
 
@@ -43,13 +44,26 @@ void WatchAdsForLootboxFloatingBtn::SetAdsCallbackReceiver() { meter->Listen(); 
 void WatchAdsForLootboxFloatingBtn::ClearCallbackReceiver() { meter->StopListening(); }
 
 void WatchAdsForLootboxFloatingBtn::Show() {
-    if (!ShouldShow()) return Hide();
-    visible = true;
-    mAnimator->SetBool("visible", true);
-    RestartTimer();
+    wanted = true;
+    if (Judge()) RestartTimer();
 }
 
 void WatchAdsForLootboxFloatingBtn::Hide() {
+    wanted = false;
+    Conceal();
+}
+
+bool WatchAdsForLootboxFloatingBtn::Judge() {
+    if (!ShouldShow()) {
+        Conceal();
+        return false;
+    }
+    visible = true;
+    mAnimator->SetBool("visible", true);
+    return true;
+}
+
+void WatchAdsForLootboxFloatingBtn::Conceal() {
     visible = false;
     mAnimator->SetBool("visible", false);
     Cancel("UpdateTimers");
@@ -58,13 +72,19 @@ void WatchAdsForLootboxFloatingBtn::Hide() {
 void WatchAdsForLootboxFloatingBtn::ShowAdsBtnClicked() {
     escHandler->HarborUi->SetGetItemTutorCompleteIfActive();
     if (!AdLootboxMeter::HasFreeSlot())
-        Hide();
+        Conceal();
     else if (visible && !HarborUIScript::TooEarlyForFloatingButtons())
         meter->Watch();
 }
 
 void WatchAdsForLootboxFloatingBtn::OnFocus(bool focused) {
     if (!focused) Cancel("UpdateTimers");
+}
+
+void WatchAdsForLootboxFloatingBtn::OnTimeSynced() {
+    // A box may have come or gone in the meantime. An advertisement under way, or its bar, settles that itself.
+    if (wanted && !CustomizationHandler::inFuseProcess) Judge();
+    RestartTimer();
 }
 
 void WatchAdsForLootboxFloatingBtn::RestartTimer() {
@@ -75,6 +95,7 @@ void WatchAdsForLootboxFloatingBtn::RestartTimer() {
 }
 
 void WatchAdsForLootboxFloatingBtn::UpdateTimers() {
+    if (!CustomizationHandler::inFuseProcess && !Judge()) return;
     // A tap on it is one of the ways out of the tip on where to get items.
     meter->alwaysInteractable = Registry::InGetItemTutorial;
     meter->Refresh();

@@ -16,7 +16,8 @@ class WatchAdsForLootboxFloatingBtn : public engine::Component {
 public:
     static void Describe(engine::Type<WatchAdsForLootboxFloatingBtn>& type);
 
-    /// Only with a slot free, and once the first tutorials are over.
+    /// For the harbor, as it shows and hides its floating buttons. While shown it appears only with a slot free and
+    /// once the first tutorials are over, and it asks that again each second and after each time check.
     void Show();
     void Hide();
     void SetAdsCallbackReceiver();
@@ -27,7 +28,11 @@ private:
     void OnFocus(bool focused) override;
     engine::Clock CallClock() const override { return engine::Clock::Real; }
 
+    /// Appears or disappears as the slots and tutorials allow; false when it is hidden.
+    bool Judge();
+    void Conceal();
     void ShowAdsBtnClicked();
+    void OnTimeSynced();
     void RestartTimer();
     void UpdateTimers();
 
@@ -36,6 +41,8 @@ private:
     engine::Ref<EscHandlerMainMenu> escHandler;
 
     bool visible = false;
+    /// The harbor has asked for it.
+    bool wanted = false;
 };
 
 }  // namespace game

@@ -75,6 +75,27 @@ TEST_F(Harbor, TwoDefeatsBringTheTipOnItemsOnce) {
     EXPECT_THAT(pilot::VisibleMenus(), testing::ElementsAre("harbor"));
 }
 
+TEST_F(Harbor, TheAdvertisementBoxIsOfferedWheneverASlotIsFreeButOnlyInTheHarbor) {
+    const auto offered = [] { return Named("AdBoxButton/AdBox").Active(); };
+    Play("chest 0 0 0\nchest 1 0 0\nchest 2 0 0\nchest 3 0 0\nuntil menu harbor\nwait 1");
+    EXPECT_FALSE(offered());
+
+    // A slot that empties or fills while the harbor stays on screen.
+    Box(3) = {};
+    Play("focus off\nfocus on\nwait 1");
+    EXPECT_TRUE(offered()) << "after a time check";
+    Box(3) = Box(2);
+    Play("wait 2");
+    EXPECT_FALSE(offered()) << "on its timer";
+
+    Play("tap AddCurrency\nuntil menu shop");
+    Box(3) = {};
+    Play("focus off\nfocus on\nwait 1");
+    EXPECT_FALSE(offered()) << "over the shop";
+    Play("back\nuntil menu harbor\nwait 1");
+    EXPECT_TRUE(offered());
+}
+
 TEST_F(Harbor, AnOfferLastsAnHourAndIsNotMadeToWhoeverBoughtTheLastOne) {
     const auto offered = [&] { return Named("Harbor").Find("Offer")->Active(); };
     const auto leaveAndReturn = [&] { Play("tap League\nuntil menu map\nback\nuntil menu harbor"); };

@@ -74,19 +74,23 @@ protected:
     std::optional<BackendChannel> channel;
 };
 
-TEST_P(BackendFault, IsAFailedTimeRequestThatSaysNothingOfTheVersion) {
-    EventCount completed(Handler::OnVersionCheckComplete);
+TEST_P(BackendFault, IsAFailedTimeRequestThatIsAskedAgainUnlessItRefusesTheVersion) {
+    EventCount started(Handler::OnVersionCheckStarted), completed(Handler::OnVersionCheckComplete);
     const DateTime before = Backend().ServerTime();
     pilot.Skip(3600);
     pilot.Wait(1.5f);
 
     EXPECT_EQ(completed.Take(), 1);
     EXPECT_FALSE(Backend().CheckVersionInProgress());
-    EXPECT_FALSE(Backend().CheckVersionResponseOk());
+    EXPECT_EQ(Backend().CheckVersionResponseOk(), RefusesTheVersion());
     EXPECT_FALSE(Backend().TimeSynced());
-    EXPECT_TRUE(Backend().VerIsUpToDate());
+    EXPECT_EQ(Backend().VerIsUpToDate(), !RefusesTheVersion());
     EXPECT_EQ(Backend().ServerTime(), before);
     EXPECT_EQ(client.timeouts.back(), 5);
+
+    started.Take();
+    pilot.Wait(3);
+    EXPECT_EQ(started.Take() > 0, !RefusesTheVersion());
 }
 
 TEST_P(BackendFault, FailsBothLeagueLoadsAndLeavesTheSavedTable) {

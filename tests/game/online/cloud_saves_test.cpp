@@ -2,6 +2,8 @@
 
 #include "game/online/cloud_saves_handler.h"
 #include "game/online/online_test.h"
+#include "pilot/screen.h"
+#include "pilot/targets.h"
 #include "platform/crypto/crypto.h"
 #include "platform/files/files.h"
 #include "support/temp_folder.h"
@@ -56,6 +58,8 @@ protected:
         pilot->Wait(2);
     }
 
+    void Play(std::string_view script) { pilot::RunScript(*pilot, script, "script"); }
+
     static CloudSavesHandler& Cloud() { return *CloudSavesHandler::instance; }
     std::filesystem::path Blob(const std::string& suffix = "") const {
         return folder / "data-cloud/savesandroid" / (Handler::GetDeviceId() + suffix);
@@ -91,22 +95,28 @@ TEST_F(CloudSaves, AReinstallOffersTheSaveAndBringsEverythingBack) {
     EXPECT_THAT(Handler::instance->LeagueHighscorePlayers(), testing::SizeIs(12)) << "still the table of league 1";
 }
 
-TEST_F(CloudSaves, ADownloadThatCannotBeAppliedIsAnErrorAndTheOfferStays) {
+TEST_F(CloudSaves, ASaveThatCannotBeUsedIsToldApartFromANetworkFailureAndChangesNothing) {
     Install();
     PlayAndUpload();
     const std::string whole = platform::ReadFile(Blob()).value();
     Install();
     const std::string fresh = LocalData::GetSerealizedSaves();
 
-    const std::optional<std::string> blobs[] = {whole.substr(0, whole.size() / 2), "", "{}", std::nullopt};
-    for (const auto& blob : blobs) {
-        SCOPED_TRACE(blob.value_or("missing"));
+    const struct {
+        std::optional<std::string> blob;
+        bool online = true;
+    } cases[] = {{whole.substr(0, whole.size() / 2)}, {""}, {"{}"}, {std::nullopt}, {whole, false}};
+    for (const auto& [blob, online] : cases) {
+        SCOPED_TRACE(online ? blob.value_or("missing") : "offline");
         ASSERT_TRUE(blob ? platform::ReplaceFile(Blob(), *blob) : std::filesystem::remove(Blob()));
+        pilot->SetNetwork(online);
         completed.Take();
         Download();
 
         EXPECT_EQ(completed.Take(), 1);
-        EXPECT_TRUE(Cloud().networkError && Cloud().haveSaveToLoad && LocalData::NeedCloudSaveCheck);
+        EXPECT_EQ(Cloud().saveUnreadable, online);
+        EXPECT_EQ(Cloud().networkError, !online);
+        EXPECT_TRUE(Cloud().haveSaveToLoad && LocalData::NeedCloudSaveCheck);
         EXPECT_FALSE(Cloud().requestInProgress);
         EXPECT_EQ(LocalData::GetSerealizedSaves(), fresh);
     }
@@ -123,8 +133,6 @@ protected:
         ASSERT_TRUE(Cloud().haveSaveToLoad);
         Play("network off\ntap RestoreSave\nwait 1\nexpect menu restore on\nnetwork on");
     }
-
-    void Play(std::string_view script) { pilot::RunScript(*pilot, script, "script"); }
 };
 
 TEST_F(RestoreScreen, ASecondTryClosesItOnTheRestoredGame) {
@@ -136,6 +144,29 @@ TEST_F(RestoreScreen, DecliningLetsTheNewGameGoOnAndOverwriteTheSave) {
     EXPECT_FALSE(Cloud().haveSaveToLoad || Cloud().networkError);
     Upload();
     EXPECT_EQ(platform::ReadFile(Blob("_dossier")), ",1,0,0");
+}
+
+TEST_F(CloudSaves, ASaveThatCannotBeReadIsOwnedUpToAndLeavesOnlyTheWayOn) {
+    Install();
+    PlayAndUpload();
+    ASSERT_TRUE(platform::ReplaceFile(Blob(), "{\"p1\":\"Pira"));
+    Reinstall();
+    Play("until menu restore\ntap RestoreSave\nwait 2");
+    const auto waysOn = [] {
+        std::vector<std::string> buttons;
+        for (const char* button : {"StartAnew", "RestoreSave", "KeepSailing"})
+            if (pilot::Reachable(Named(button))) buttons.emplace_back(button);
+        return buttons;
+    };
+    EXPECT_THAT(waysOn(), testing::ElementsAre("KeepSailing"));
+    EXPECT_TRUE(pilot::IsShown(*Named("Restore").Find("Unreadable/Text")));
+    EXPECT_FALSE(pilot::IsShown(*Named("Restore").Find("Failure")));
+    Play("focus off\nwait 5\nfocus on\nwait 2");
+    EXPECT_THAT(waysOn(), testing::ElementsAre("KeepSailing")) << "after a time away";
+
+    Play("tap KeepSailing\nwait 1\nexpect menu restore off\nuntil menu consent");
+    EXPECT_FALSE(LocalData::NeedCloudSaveCheck || Cloud().haveSaveToLoad);
+    EXPECT_NE(LocalData::Nickname.Get(), "Pirate");
 }
 
 TEST_F(CloudSaves, WithoutANetworkNothingIsDecidedOrMarkedAsSaved) {

@@ -2,6 +2,7 @@
 #include "engine/ui/text_field.h"
 #include "game/online/online_test.h"
 #include "pilot/screen.h"
+#include "pilot/targets.h"
 #include "platform/crypto/crypto.h"
 #include "platform/files/files.h"
 #include "platform/settings/settings.h"
@@ -28,13 +29,44 @@ protected:
                                                                        {"feedbackAddress", "crew@example.org"}}};
 };
 
-TEST_F(Notices, ABuildThatIsNoLongerServedLeadsToTheStoreOnly) {
+struct TimeAnswer {
+    const char* name;
+    const char* text;
+    bool encrypted;
+    /// The way on that the connection message offers.
+    const char* button;
+};
+
+void PrintTo(const TimeAnswer& answer, std::ostream* out) { *out << answer.name; }
+
+class TimeAnswers : public Notices, public testing::WithParamInterface<TimeAnswer> {};
+
+TEST_P(TimeAnswers, LeadAnOutdatedBuildToTheStoreAndAnyOtherToARetry) {
+    const TimeAnswer& answer = GetParam();
     ScriptedBackend backend;
-    backend.AnswerEncrypted(backend::kServerTime, "2030-05-06T07:08:09Z|999");
-    Play("until menu connection");
+    if (answer.encrypted)
+        backend.AnswerEncrypted(backend::kServerTime, answer.text);
+    else
+        backend.Answer(backend::kServerTime, {platform::kHttpOk, answer.text});
+    Play("until menu connection\nwait 1");
+    backend.TakeRequests(backend::kServerTime);
+    Play("wait 5");
+    const std::string way = answer.button;
+    for (const std::string button : {"Update", "RetryConnection"})
+        EXPECT_EQ(pilot::Reachable(Named(button)), button == way) << button;
+    EXPECT_EQ(backend.TakeRequests(backend::kServerTime).empty(), way == "Update") << "asked again meanwhile";
+    if (way != "Update") return;
+
     Play("tap Update\nback\nfocus off\nfocus on\nwait 3\nexpect menu connection on");
     EXPECT_THAT(pilot.Device().openedUrls, ElementsAre("https://example.org/game"));
 }
+
+const TimeAnswer kTimeAnswers[] = {
+    {"OutgrownBuild", "2030-05-06T07:08:09Z|999", true, "Update"},
+    {"RefusedVersion", "ver isnt supported", false, "Update"},
+    {"Garbage", "<html>Welcome to the harbor's guest network</html>", false, "RetryConnection"},
+};
+INSTANTIATE_TEST_SUITE_P(, TimeAnswers, testing::ValuesIn(kTimeAnswers));
 
 TEST_F(Notices, ConsentIsGivenOnlyByItsButtonAndReportedEitherWay) {
     for (auto [button, answer] : {std::pair{"DeclineConsent", false}, {"GiveConsent", true}}) {

@@ -7,11 +7,21 @@
 #include "game/rewards/earned_lootbox.h"
 #include "game/rewards/harbor_menus_test.h"
 #include "game/rewards/prize_wheel.h"
+#include "support/temp_folder.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
+
+std::map<std::string, int> Possessions() {
+    std::map<std::string, int> count{{"coins", LocalData::Coins}, {"rubies", LocalData::Rubies}};
+    count["hull"] = static_cast<int>(InventoryScript::hullsInventory.itemsList.size());
+    for (const InventoryItem& item : InventoryScript::catsInventory.itemsList) ++count[item.IsCat() ? "cat" : "gadget"];
+    for (const Lootbox& box : InventoryScript::lootboxesInventory.lootboxesList)
+        if (!box.IsEmpty()) ++count[box.name];
+    return count;
+}
 
 class FortuneWheel : public HarborMenusTest {
 protected:
@@ -21,16 +31,6 @@ protected:
     static std::string TopSector() {
         const auto height = [](const auto& sector) { return sector->Find("Prize")->Position().y; };
         return std::ranges::max(Wheel().Sectors(), {}, height)->name;
-    }
-
-    static std::map<std::string, int> Possessions() {
-        std::map<std::string, int> count{{"coins", LocalData::Coins}, {"rubies", LocalData::Rubies}};
-        count["hull"] = static_cast<int>(InventoryScript::hullsInventory.itemsList.size());
-        for (const InventoryItem& item : InventoryScript::catsInventory.itemsList)
-            ++count[item.IsCat() ? "cat" : "gadget"];
-        for (const Lootbox& box : Boxes())
-            if (!box.IsEmpty()) ++count[box.name];
-        return count;
     }
 
     void AwaitPrize() {
@@ -110,11 +110,68 @@ TEST_F(FortuneWheel, AFullPierLeavesTheBoxesOffAndTheRestFillsTheCircle) {
 TEST_F(FortuneWheel, ABoxThatFindsNoSlotIsOpenedAtOnce) {
     Open("OpenWheel", "wheel");
     const size_t items = ItemCount();
-    Play("tap Spin\nwait 2");
+    // The wheel was laid out with a slot free, which is gone by the time it spins.
     Boxes().fill(MakeRegularLootbox());
-    Play("until menu open_lootbox\ntap OpenBox\ntake rewards\nuntil menu wheel");
+    Play("tap Spin\nwait 5\nexpect menu open_lootbox off\nuntil menu open_lootbox\ntap OpenBox\ntake rewards");
+    Play("until menu wheel");
     EXPECT_EQ(ItemCount(), items + 5);
     EXPECT_EQ(Possessions()["container"], 4);
+}
+
+/// Ends the game at moments of a spin, and starts it again on what each of them left on disk.
+class FortuneWheelCutShort : public testing::Test, protected SceneHelpers {
+protected:
+    void Start(const std::filesystem::path& data) {
+        pilot.reset();
+        pilot.emplace(pilot::PilotSettings{.dataFolder = data});
+    }
+    void Play(std::string_view script) { pilot::RunScript(*pilot, script, "script"); }
+
+    /// Takes notes every half second while the wheel is busy: of the saved game that an end there would leave.
+    std::vector<std::filesystem::path> NoteWhileBusy() {
+        std::vector<std::filesystem::path> notes;
+        for (int half = 0; half < 30 && CustomizationHandler::inFuseProcess; ++half) {
+            notes.push_back(folder / fmt::format("ended{}", ++ends));
+            std::filesystem::copy(live, notes.back(), std::filesystem::copy_options::recursive);
+            Play("wait 0.5");
+        }
+        EXPECT_FALSE(CustomizationHandler::inFuseProcess);
+        return notes;
+    }
+
+    TempFolder folder;
+    const std::filesystem::path live = folder / "live";
+    std::optional<pilot::Pilot> pilot;
+    int ends = 0;
+};
+
+TEST_F(FortuneWheelCutShort, AGameThatEndsWhileTheWheelTurnsKeepsTheSpinOrItsPrize) {
+    Start(live);
+    Play("include veteran\nuntil menu harbor\nwait 1\ntap OpenWheel\nuntil menu wheel");
+    const auto unspun = Possessions();
+    Play("tap Spin");
+    const auto duringFreeSpin = NoteWhileBusy();
+    const auto afterFreeSpin = Possessions();
+    ASSERT_EQ(afterFreeSpin.at("container_ads"), 1);
+
+    Play("until menu harbor\nwait 1\ntap OpenWheel\nuntil menu wheel\ntap Spin\nuntil menu ad");
+    const float still = Named("Disc").LocalAngle();
+    for (int frame = 0; frame < 600 && Named("Disc").LocalAngle() == still; ++frame) pilot->Step();
+    const auto duringPaidSpin = NoteWhileBusy();
+    const auto afterPaidSpin = Possessions();
+
+    for (const auto& ended : duringFreeSpin) {
+        Start(ended);
+        Play("until menu harbor");
+        const bool spun = !LocalData::FortuneWheelFreeSpin;
+        EXPECT_EQ(LocalData::FirstSpinDone, spun) << ended.filename();
+        EXPECT_EQ(Possessions(), spun ? afterFreeSpin : unspun) << ended.filename();
+    }
+    for (const auto& ended : duringPaidSpin) {
+        Start(ended);
+        Play("until menu harbor");
+        EXPECT_EQ(Possessions(), afterPaidSpin) << ended.filename();
+    }
 }
 
 TEST_F(FortuneWheel, ItsHarborButtonCountsDownToTheDailyResetAndPerformsIt) {

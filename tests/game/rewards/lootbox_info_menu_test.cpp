@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/button.h"
 #include "engine/ui/geometry.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/rewards/harbor_menus_test.h"
@@ -82,6 +83,16 @@ TEST_F(LootboxInfo, RubiesOpenAWaitingBoxForItsWholeTimeAndARunningOneForTheRest
     Play("tap OpenNow\nuntil menu open_lootbox");
     EXPECT_EQ(LocalData::Rubies, 0);
     EXPECT_EQ(ItemCount(), items + 4);
+}
+
+TEST_F(LootboxInfo, RubiesOpenABoxInItsLastSecondsButAnAdvertisementNoLonger) {
+    LocalData::Rubies = 5;
+    Play("chest 0 0 0 5");
+    Open("Chest0", "lootbox_info");
+    EXPECT_FALSE(Named("SkipTime").Get<engine::Button>()->interactable);
+    Play("tap OpenNow\nuntil menu open_lootbox 1");
+    EXPECT_EQ(LocalData::Rubies, 4);
+    EXPECT_TRUE(Boxes()[0].IsEmpty());
 }
 
 TEST_F(LootboxInfo, TheShopOpenedWhileTheScreenMakesWayForTheBoxStaysOnTheBackStack) {
