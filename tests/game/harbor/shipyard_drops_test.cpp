@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <random>
 
 #include "engine/physics/collider.h"
+#include "engine/render/fade.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
@@ -77,6 +80,24 @@ TEST_F(Shipyard, ACatSitsOutAHullThatLacksItsSlot) {
     ExpectState(5, 0, kAirship, {kNone, kNone, kNone, kNone});
     Drag(Cell(kOwnBoat), HullSlot());
     ExpectState(5, 0, kBoat, {kNone, kSniper, kNone, kNone});
+}
+
+TEST_F(Shipyard, EveryoneAboardFadesWhileAnItemIsCarried) {
+    Open();
+    const auto alphas = [] {
+        const PlayerScript& ship = *Handler().onScreenShip;
+        std::vector<float> alphas;
+        for (const engine::Object* slot : {&ship.CapSlotTransform(), &ship.GetSlotByIndex(1).Owner()}) {
+            const auto* fade = slot->Find("Look")->Get<engine::Fade>();
+            alphas.push_back(fade ? fade->alpha : 1);
+        }
+        return alphas;
+    };
+    Carry(Cell(kSpareTorpedo), Nowhere());
+    EXPECT_THAT(alphas(), testing::Each(testing::Lt(0.5f))) << "the captain, then the sniper";
+    pilot->Release();
+    pilot->Wait(0.4f);
+    EXPECT_THAT(alphas(), testing::Each(1.f));
 }
 
 TEST_F(Shipyard, TheMatrixPreviewsASwapUntilTheCatLeavesTheSlot) {
