@@ -155,21 +155,22 @@ TEST_F(Shipyard, AFuseBeyondThePurseWaitsForTheCoinConversion) {
     EXPECT_EQ(LocalData::Rubies, 2);
 }
 
-TEST_F(Shipyard, TheFittedHullIsSoldAndFusedOffTheShipButTheLastStays) {
+TEST_F(Shipyard, TheFittedHullLeavesTheShipOnlyForAnotherAndIsThenSoldOrFusedFromTheStrip) {
     Own({Hull(kSubmarine, 0), Hull(kBoat, 0, {true, true}, true), Hull(kAirship, 1), Cat(kSniper, 0, 1)}, 200);
     Play("include open_shipyard");
-    Drag(HullSlot(), SellZone());
+    for (const Vec2 target : {SellZone(), FuseZone(), Nowhere(), Slot(0)}) Drag(HullSlot(), target);
+    ExpectState(4, 200, kBoat, {kNone, kSniper, kNone, kNone});
+
+    Drag(Cell(0), HullSlot());
+    ExpectState(4, 200, kSubmarine, {kNone, kNone, kNone, kNone});
+    Drag(Cell(1), SellZone());
     ExpectState(3, 225, kSubmarine, {kNone, kNone, kNone, kNone});
 
-    pilot->Tap(Cell(1));
-    Drag(HullSlot(), FuseZone());
+    Drag(Cell(1), HullSlot());
+    Drag(Cell(0), FuseZone());
     ASSERT_TRUE(pilot->WaitUntil([] { return !CustomizationHandler::inFuseProcess; }));
     ExpectState(2, 175, kAirship, {kNone, kNone, kNone, kNone});
     EXPECT_EQ(SavedShip().ShipLvl, 1);
-
-    Drag(HullSlot(), SellZone());
-    Drag(HullSlot(), FuseZone());
-    ExpectState(2, 175, kAirship, {kNone, kNone, kNone, kNone});
 }
 
 TEST_F(Shipyard, SellsFromTheStripAndOffTheShip) {
