@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
 #include "game/harbor/shipyard_test.h"
@@ -133,6 +138,31 @@ TEST_F(ShipyardTutorialWithoutItems, HullFuseLetsThePlayerGo) {
 TEST_F(ShipyardTutorialWithoutItems, CatFuseLetsThePlayerGo) {
     Begin("set show_cat_fuse_tutor bool true");
     Play("until menu shipyard\nwait 1\ntap Back\nuntil menu harbor\nexpect saved show_cat_fuse_tutor false");
+}
+
+using HullFuseTutorial = ShipyardTest;
+
+TEST_F(HullFuseTutorial, GoesOnThroughTheCoinConversionWhenThePlayerIsShortOfCoins) {
+    const Tutorial& hullFuse = kTutorials[2];
+    Own(hullFuse.items, 30);
+    LocalData::Rubies = 5;
+    Play(hullFuse.saved);
+    Play(hullFuse.firstHalf);
+    Play("drag hand\nuntil menu not_enough_currency\nwait 1\ntap Convert\nread dialog");
+    EXPECT_TRUE(LocalData::HullFuseTutorComplete);
+    EXPECT_EQ(SavedShip().ShipLvl, 1);
+    EXPECT_EQ(LocalData::Coins, 0);
+    EXPECT_EQ(LocalData::Rubies, 4);
+
+    std::vector<std::string> steps;
+    std::ifstream analytics(folder.Path() / "data" / "analytics.jsonl");
+    for (std::string line; std::getline(analytics, line);) {
+        const auto record = nlohmann::json::parse(line);
+        const std::string name = record["name"];
+        if (record["service"] == "progression" && name.starts_with("Progress:Fuse:FuseHull")) steps.push_back(name);
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("Progress:Fuse:FuseHullTutorStart", "Progress:Fuse:FuseHullTutorialSelect",
+                                            "Progress:Fuse:FuseHullTutorialComplete"));
 }
 
 using CounterTutorial = ShipyardTest;
