@@ -69,7 +69,9 @@ void CatSlotScript::CheckStartTouch(Vec2 pixel) {
 }
 
 void CatSlotScript::Drag(Vec2 pixel) {
-    if (CustomizationHandler::FuseTutorInSelectPhase()) return;
+    // A hull leaves the ship only when another is dropped on it, which puts this one back in the strip. Lifted off,
+    // the ship's hull could be sold or fused away in one careless gesture.
+    if (hullSlot || CustomizationHandler::FuseTutorInSelectPhase()) return;
     const Vec2 touchPos = InWorld(pixel);
     if (itemWorldObj)
         itemWorldObj->Owner().SetPosition(touchPos);

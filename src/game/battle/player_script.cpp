@@ -180,7 +180,7 @@ engine::Object& PlayerScript::HullSlotTransform() const { return HullSlot->Owner
 void PlayerScript::SetIsSlotsHighlighted(bool highlighted) {
     ShipAnimator->SetBool("slots_highlighted", highlighted);
     ShipAnimator->SetBool("transparent", highlighted);
-    for (CatSlotScript* slot : CatSlots) slot->SetInstalledItemTransparency(highlighted);
+    for (CatSlotScript* slot : Crew()) slot->SetInstalledItemTransparency(highlighted);
 }
 
 bool PlayerScript::HaveItemInBottomSlots() const {

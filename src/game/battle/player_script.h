@@ -121,8 +121,9 @@ public:
     bool ShootToStart = false;
     /// x is added to the ship's place near the left edge; y is the height at which it sails.
     engine::Vec2 SpawnPoint;
-    /// In the harbor a submarine lies surfaced and an airship hovers low.
-    float mooredHeight = 0;
+    /// The ship's place in its container outside battle, which every menu that moves it brings it back to. In the
+    /// harbor a submarine lies surfaced and an airship hovers low, so this is not the height at which it sails.
+    engine::Vec2 MooredPosition() const { return {0, mooredHeight}; }
 
     engine::Ref<game::EscHandler> EscHandler;
     engine::Ref<GameHUDScript> GameHud;
@@ -192,6 +193,7 @@ private:
     engine::Ref<engine::Object> shieldStuffOnHull;
     engine::Ref<HullWeaknessTypeIcon> hullWeakTypeIcon;
     engine::Ref<engine::Object> blackHoleForPiastres;
+    float mooredHeight = 0;
 
     int hullHp = 0;
     float currentHpPercent = 1;

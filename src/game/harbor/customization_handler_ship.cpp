@@ -78,7 +78,7 @@ void CustomizationHandler::SpawnShip(const std::string& templateName) {
     if (!onScreenShip) return;
     engine::Object& ship = onScreenShip->Owner();
     ship.SetParent(shipsContainer, engine::Keep::LocalPose);
-    ship.SetLocalPosition({0, onScreenShip->mooredHeight});
+    ship.SetLocalPosition(onScreenShip->MooredPosition());
     ship.SetLocalScale(kShipScale);
 }
 
@@ -108,7 +108,7 @@ void CustomizationHandler::MoveOnScreenShipToPos(Vec2 newPos, bool shouldScaleDo
 }
 
 void CustomizationHandler::ReturnOnScreenShipToDefaultPos() {
-    if (onScreenShip) Glide(onScreenShip->Owner(), {0, onScreenShip->SpawnPoint.y}, kShipScale);
+    if (onScreenShip) Glide(onScreenShip->Owner(), onScreenShip->MooredPosition(), kShipScale);
 }
 
 void CustomizationHandler::ShowWeaknessTipToBeginners() {

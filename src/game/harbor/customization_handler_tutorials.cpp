@@ -114,7 +114,8 @@ void CustomizationHandler::CompleteCounterTutorial() {
     Menus::InContrTutorial = false;
     Menus::InStartRegattaAfterContrTutor = true;
 
-    strip->DisableInventoryForTutor(InventoryStrip::kNoCell);
+    // The rematch comes next, but the strip may be looked through again.
+    strip->DisableCells();
     escHandler->TutorBlackout->PointAt(*escHandler->ShipyardUI->nextRegattaOpponentBtnRect, kButtonCutout,
                                        TutorialBlackout::kFromAboveLeft, kHandOffset);
 }

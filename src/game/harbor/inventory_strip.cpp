@@ -69,6 +69,12 @@ engine::Tween InventoryStrip::DisableInventoryForTutor(int activeItemIdx) {
     return tutorScroll = engine::TweenProgress(*this, kScrollTime, scroll).With(engine::Ease::InOutQuad).RealTime();
 }
 
+void InventoryStrip::DisableCells() {
+    scrollDisabledForTutor = false;
+    RefreshScrolling();
+    for (InventoryUIItem* cell : currentInventoryItems) cell->interactable = false;
+}
+
 void InventoryStrip::Unlock() {
     tutorScroll.Kill();
     scrollDisabledForTutor = false;

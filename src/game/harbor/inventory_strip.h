@@ -34,6 +34,8 @@ public:
     void SetHeld(bool value);
     /// Keeps the strip still, and lets no other cell be touched. The tween brings this one to the middle.
     engine::Tween DisableInventoryForTutor(int activeItemIdx);
+    /// Lets the strip scroll again, but no cell be touched.
+    void DisableCells();
     void Unlock();
     bool Locked() const { return scrollDisabledForTutor; }
 

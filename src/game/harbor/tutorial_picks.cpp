@@ -2,6 +2,7 @@
 
 #include "game/harbor/item_trade.h"
 #include "game/harbor/strip_items.h"
+#include "game/shop/not_enough_currency_menu.h"
 #include "game/state/constants.h"
 #include "game/state/local_data.h"
 
@@ -32,6 +33,13 @@ bool IsSpare(int idx, int id, int tier) {
 }
 
 bool IsSparePlainSniper(int idx) { return IsSpare(idx, ItemId::kSniper, 0); }
+
+/// Coins that are missing are bought with rubies, as at any fuse. The tutorial's exits are closed, so a fuse beyond
+/// both would leave the player nowhere to go but the shop.
+bool CanPay(int coins) {
+    const int missing = coins - LocalData::Coins;
+    return missing <= 0 || NotEnoughCurrencyMenu::ConversionPrice(missing) <= LocalData::Rubies;
+}
 
 }  // namespace
 
@@ -71,8 +79,7 @@ std::optional<int> PickFuseMaterial(int targetIdx) {
     if (target.lvl == kMaxItemLevel) return std::nullopt;
     return FindStripIdx([&](int idx) {
         const bool matches = target.IsHull() ? StripItem(idx).GetId() == target.GetId() : IsSparePlainSniper(idx);
-        return idx != targetIdx && matches &&
-               FusePrice(target, CalcFusePointsFromItem(StripItem(idx), target)) <= LocalData::Coins;
+        return idx != targetIdx && matches && CanPay(FusePrice(target, CalcFusePointsFromItem(StripItem(idx), target)));
     });
 }
 

@@ -16,8 +16,8 @@ std::optional<int> PickSlotFor(int idx);
 
 /// The first item in a slot of the ship, or else a plain sniper.
 std::optional<int> PickCatToFuseInto();
-/// Another hull of the target's kind, or for any other target a plain sniper. Empty if that fuse is beyond the
-/// player's purse or the target's top level.
+/// Another hull of the target's kind, or for any other target a plain sniper. Empty if the target is at its top level
+/// or that fuse is beyond the player's coins and rubies together.
 std::optional<int> PickFuseMaterial(int targetIdx);
 
 }  // namespace game

@@ -265,7 +265,7 @@ void LeagueTableMenu::PreviewShip(const ShipSetupData& record, int idx) {
     currentVisibleShip = PoolsManager::Spawn<PlayerScript>(PlayerScript::TemplateOf(record));
     engine::Object& ship = currentVisibleShip->Owner();
     ship.SetParent(tableShipContainer, engine::Keep::LocalPose);
-    ship.SetLocalPosition({0, currentVisibleShip->mooredHeight});
+    ship.SetLocalPosition(currentVisibleShip->MooredPosition());
     ship.SetLocalScale(kShipScale);
     currentVisibleShip->SetUpForHarbor(record, {}, true, !isOtherLeaguePreview && idx == table->nextOpponentIdx + 1);
     sceneTableStuffAnimator->SetTrigger("ship_changed");

@@ -153,7 +153,7 @@ void QuickFightMenuScript::ArrangeStage() {
     collage.SetLocalScale(std::min(size.x / kSmallestView.x, size.y / kSmallestView.y));
 
     CustomizationHandler& shipwright = *MainMenu()->customizationHandler;
-    const Vec2 draught{0, shipwright.onScreenShip ? shipwright.onScreenShip->mooredHeight : 0};
+    const Vec2 draught = shipwright.onScreenShip ? shipwright.onScreenShip->MooredPosition() : Vec2{};
     const bool cramped = size.x / size.y < kNarrowAspect || size.y < kLowView;
     shipwright.MoveOnScreenShipToPos(playerContainer->Position() + draught, cramped);
 }

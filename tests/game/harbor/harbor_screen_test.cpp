@@ -1,4 +1,6 @@
 #include "engine/ui/geometry.h"
+#include "game/battle/player_script.h"
+#include "game/harbor/customization_handler.h"
 #include "game/harbor/harbor_test.h"
 #include "game/rewards/missions_controller_script.h"
 #include "game/shell/esc_handler_main_menu.h"
@@ -110,6 +112,48 @@ TEST_F(Harbor, AnOfferLastsAnHourAndIsNotMadeToWhoeverBoughtTheLastOne) {
     leaveAndReturn();
     EXPECT_FALSE(offered());
 }
+
+struct RoundTrip {
+    const char* name;
+    /// From the harbor to the point where the way back begins.
+    const char* there;
+    const char* back;
+};
+
+void PrintTo(const RoundTrip& trip, std::ostream* out) { *out << trip.name; }
+
+class HarborRoundTrip : public HarborTest, public testing::WithParamInterface<RoundTrip> {
+protected:
+    static const engine::Object& Ship() {
+        return Named("Shipwright").Get<CustomizationHandler>()->onScreenShip->Owner();
+    }
+};
+
+// A submarine lies far higher in the harbor than it sails, so a menu that brings it back to the wrong height shows.
+TEST_P(HarborRoundTrip, LeavesTheShipWhereItLay) {
+    Play("ship submarine 2 sniper cannon\nuntil menu harbor\nwait 1");
+    const engine::Vec2 place = Ship().Position(), scale = Ship().LocalScale();
+
+    Play(GetParam().there);
+    Play(GetParam().back);
+    Play("until menu harbor\nwait 1");
+    EXPECT_LT(engine::Distance(Ship().Position(), place), 1e-4f) << Ship().Position().y << " for " << place.y;
+    EXPECT_LT(engine::Distance(Ship().LocalScale(), scale), 1e-4f);
+}
+
+const RoundTrip kRoundTrips[] = {
+    {"Hunt", "tap Adventure\nuntil menu adventure_map\ntap PigHunt\nuntil menu fight_start\nwait 1",
+     "back\nuntil menu adventure_map\nback"},
+    {"AdventureLevel", "tap Adventure\nuntil menu adventure_map\ntap Level5\nuntil menu fight_start\nwait 1",
+     "back\nuntil menu adventure_map\nback"},
+    {"ShopOverTheHunt",
+     "tap Adventure\nuntil menu adventure_map\ntap PigHunt\nuntil menu fight_start\ntap AddCurrency\nuntil menu shop",
+     "back\nuntil menu fight_start\nwait 1\nback\nuntil menu adventure_map\nback"},
+    {"Shipyard", "tap ShipButton\nuntil menu shipyard\nwait 1\ndrag Slot1 Barrel\nwait 1", "tap Back"},
+    {"LeagueTable", "tap League\nuntil menu map\nwait 1\ntap League1\nuntil menu league_table\nwait 1",
+     "back\nuntil menu map\nback"},
+};
+INSTANTIATE_TEST_SUITE_P(, HarborRoundTrip, testing::ValuesIn(kRoundTrips));
 
 }  // namespace
 }  // namespace game

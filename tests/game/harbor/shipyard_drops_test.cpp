@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/physics/collider.h"
+#include "engine/render/fade.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
@@ -82,6 +83,24 @@ TEST_F(Shipyard, ACatSitsOutAHullThatLacksItsSlot) {
     ExpectState(5, 0, kBoat, {kNone, kSniper, kNone, kNone});
 }
 
+TEST_F(Shipyard, EveryoneAboardFadesWhileAnItemIsCarried) {
+    Open();
+    const auto alphas = [] {
+        const PlayerScript& ship = *Handler().onScreenShip;
+        std::vector<float> alphas;
+        for (const engine::Object* slot : {&ship.CapSlotTransform(), &ship.GetSlotByIndex(1).Owner()}) {
+            const auto* fade = slot->Find("Look")->Get<engine::Fade>();
+            alphas.push_back(fade ? fade->alpha : 1);
+        }
+        return alphas;
+    };
+    Carry(Cell(kSpareTorpedo), Nowhere());
+    EXPECT_THAT(alphas(), testing::Each(testing::Lt(0.5f))) << "the captain, then the sniper";
+    pilot->Release();
+    pilot->Wait(0.4f);
+    EXPECT_THAT(alphas(), testing::Each(1.f));
+}
+
 TEST_F(Shipyard, TheMatrixPreviewsASwapUntilTheCatLeavesTheSlot) {
     Open();
     const std::string air = Text("Chart/Air/Total");
@@ -158,21 +177,22 @@ TEST_F(Shipyard, AFuseBeyondThePurseWaitsForTheCoinConversion) {
     EXPECT_EQ(LocalData::Rubies, 2);
 }
 
-TEST_F(Shipyard, TheFittedHullIsSoldAndFusedOffTheShipButTheLastStays) {
+TEST_F(Shipyard, TheFittedHullLeavesTheShipOnlyForAnotherAndIsThenSoldOrFusedFromTheStrip) {
     Own({Hull(kSubmarine, 0), Hull(kBoat, 0, {true, true}, true), Hull(kAirship, 1), Cat(kSniper, 0, 1)}, 200);
     Play("include open_shipyard");
-    Drag(HullSlot(), SellZone());
+    for (const Vec2 target : {SellZone(), FuseZone(), Nowhere(), Slot(0)}) Drag(HullSlot(), target);
+    ExpectState(4, 200, kBoat, {kNone, kSniper, kNone, kNone});
+
+    Drag(Cell(0), HullSlot());
+    ExpectState(4, 200, kSubmarine, {kNone, kNone, kNone, kNone});
+    Drag(Cell(1), SellZone());
     ExpectState(3, 225, kSubmarine, {kNone, kNone, kNone, kNone});
 
-    pilot->Tap(Cell(1));
-    Drag(HullSlot(), FuseZone());
+    Drag(Cell(1), HullSlot());
+    Drag(Cell(0), FuseZone());
     ASSERT_TRUE(pilot->WaitUntil([] { return !CustomizationHandler::inFuseProcess; }));
     ExpectState(2, 175, kAirship, {kNone, kNone, kNone, kNone});
     EXPECT_EQ(SavedShip().ShipLvl, 1);
-
-    Drag(HullSlot(), SellZone());
-    Drag(HullSlot(), FuseZone());
-    ExpectState(2, 175, kAirship, {kNone, kNone, kNone, kNone});
 }
 
 TEST_F(Shipyard, SellsFromTheStripAndOffTheShip) {

@@ -1,4 +1,12 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "game/harbor/shipyard_test.h"
+#include "game/shell/tutorial_blackout.h"
 
 namespace game {
 namespace {
@@ -130,6 +138,57 @@ TEST_F(ShipyardTutorialWithoutItems, HullFuseLetsThePlayerGo) {
 TEST_F(ShipyardTutorialWithoutItems, CatFuseLetsThePlayerGo) {
     Begin("set show_cat_fuse_tutor bool true");
     Play("until menu shipyard\nwait 1\ntap Back\nuntil menu harbor\nexpect saved show_cat_fuse_tutor false");
+}
+
+using HullFuseTutorial = ShipyardTest;
+
+TEST_F(HullFuseTutorial, GoesOnThroughTheCoinConversionWhenThePlayerIsShortOfCoins) {
+    const Tutorial& hullFuse = kTutorials[2];
+    Own(hullFuse.items, 30);
+    LocalData::Rubies = 5;
+    Play(hullFuse.saved);
+    Play(hullFuse.firstHalf);
+    Play("drag hand\nuntil menu not_enough_currency\nwait 1\ntap Convert\nread dialog");
+    EXPECT_TRUE(LocalData::HullFuseTutorComplete);
+    EXPECT_EQ(SavedShip().ShipLvl, 1);
+    EXPECT_EQ(LocalData::Coins, 0);
+    EXPECT_EQ(LocalData::Rubies, 4);
+
+    std::vector<std::string> steps;
+    std::ifstream analytics(folder.Path() / "data" / "analytics.jsonl");
+    for (std::string line; std::getline(analytics, line);) {
+        const auto record = nlohmann::json::parse(line);
+        const std::string name = record["name"];
+        if (record["service"] == "progression" && name.starts_with("Progress:Fuse:FuseHull")) steps.push_back(name);
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("Progress:Fuse:FuseHullTutorStart", "Progress:Fuse:FuseHullTutorialSelect",
+                                            "Progress:Fuse:FuseHullTutorialComplete"));
+}
+
+using CounterTutorial = ShipyardTest;
+
+// Its last step points at the rematch with the overlay, which keeps the strip out of reach until the overlay is gone.
+TEST_F(CounterTutorial, LeavesTheStripFreeToScrollButNotToTouch) {
+    const Tutorial& counter = kTutorials[1];
+    std::vector<InventoryItem> items = counter.items;
+    items.insert(items.end(), 6, Cat(kCannon, 0));
+    Own(items, 100);
+    Play(counter.saved);
+    Play("read dialog\ntap hand\ndrag hand\ndrag hand\ndrag hand\nexpect saved contr_tutor_done true\nwait 1");
+    engine::Scenes::Get().Find<TutorialBlackout>()->Hide();
+    Play("wait 0.5");
+
+    const float before = Cell(0).x;
+    pilot->Press({900, 550});
+    pilot->MoveTo({300, 550});
+    pilot->Release();
+    Play("wait 0.5");
+    EXPECT_LT(Cell(0).x, before - 200);
+
+    const auto shown = [] { return engine::PlainText(Named("Info/TitlePlate/Name").Get<engine::Label>()->Markup()); };
+    const std::string selected = shown();
+    pilot->Tap(Cell(StripItemCount() - 1));
+    EXPECT_EQ(shown(), selected) << "the rematch comes first";
 }
 
 using InstallTutorial = ShipyardTest;
