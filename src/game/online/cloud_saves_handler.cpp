@@ -79,9 +79,11 @@ engine::Routine CloudSavesHandler::Download(std::string profileName) {
         haveSaveToLoad = false;
         BackendCommunicationHandler::instance->ForgetLeague();
     } else if (response.Ok() || response.status == platform::kHttpNotFound) {
-        // The store has answered, and the same answer would come again. The saved game was left as it was.
+        // The store has answered, and the same answer would come again. The saved game was left as it was, and there
+        // is nothing left to restore: as when no save is found, the next start offers none, and uploads may go on.
         if (!response.Ok()) engine::Log("ProfileDownload doesnt exist");
         saveUnreadable = true;
+        LocalData::NeedCloudSaveCheck = false;
     } else {
         networkError = true;
     }

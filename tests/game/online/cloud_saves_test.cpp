@@ -60,6 +60,15 @@ protected:
 
     void Play(std::string_view script) { pilot::RunScript(*pilot, script, "script"); }
 
+    /// Plays, uploads a save that cannot be read, reinstalls, and asks for the save on the restore screen.
+    void TryToRestoreAnUnreadableSave() {
+        Install();
+        PlayAndUpload();
+        ASSERT_TRUE(platform::ReplaceFile(Blob(), "{\"p1\":\"Pira"));
+        Reinstall();
+        Play("until menu restore\ntap RestoreSave\nwait 2");
+    }
+
     static CloudSavesHandler& Cloud() { return *CloudSavesHandler::instance; }
     std::filesystem::path Blob(const std::string& suffix = "") const {
         return folder / "data-cloud/savesandroid" / (Handler::GetDeviceId() + suffix);
@@ -110,13 +119,15 @@ TEST_F(CloudSaves, ASaveThatCannotBeUsedIsToldApartFromANetworkFailureAndChanges
         SCOPED_TRACE(online ? blob.value_or("missing") : "offline");
         ASSERT_TRUE(blob ? platform::ReplaceFile(Blob(), *blob) : std::filesystem::remove(Blob()));
         pilot->SetNetwork(online);
+        LocalData::NeedCloudSaveCheck = true;
         completed.Take();
         Download();
 
         EXPECT_EQ(completed.Take(), 1);
         EXPECT_EQ(Cloud().saveUnreadable, online);
         EXPECT_EQ(Cloud().networkError, !online);
-        EXPECT_TRUE(Cloud().haveSaveToLoad && LocalData::NeedCloudSaveCheck);
+        EXPECT_TRUE(Cloud().haveSaveToLoad);
+        EXPECT_EQ(LocalData::NeedCloudSaveCheck, !online) << "looked for again at the next start";
         EXPECT_FALSE(Cloud().requestInProgress);
         EXPECT_EQ(LocalData::GetSerealizedSaves(), fresh);
     }
@@ -147,11 +158,7 @@ TEST_F(RestoreScreen, DecliningLetsTheNewGameGoOnAndOverwriteTheSave) {
 }
 
 TEST_F(CloudSaves, ASaveThatCannotBeReadIsOwnedUpToAndLeavesOnlyTheWayOn) {
-    Install();
-    PlayAndUpload();
-    ASSERT_TRUE(platform::ReplaceFile(Blob(), "{\"p1\":\"Pira"));
-    Reinstall();
-    Play("until menu restore\ntap RestoreSave\nwait 2");
+    TryToRestoreAnUnreadableSave();
     const auto waysOn = [] {
         std::vector<std::string> buttons;
         for (const char* button : {"StartAnew", "RestoreSave", "KeepSailing"})
@@ -167,6 +174,15 @@ TEST_F(CloudSaves, ASaveThatCannotBeReadIsOwnedUpToAndLeavesOnlyTheWayOn) {
     Play("tap KeepSailing\nwait 1\nexpect menu restore off\nuntil menu consent");
     EXPECT_FALSE(LocalData::NeedCloudSaveCheck || Cloud().haveSaveToLoad);
     EXPECT_NE(LocalData::Nickname.Get(), "Pirate");
+}
+
+TEST_F(CloudSaves, AGameLeftAtTheUnreadableSaveNeitherOffersItAgainNorKeepsItFromBeingReplaced) {
+    TryToRestoreAnUnreadableSave();
+    pilot.reset();
+    pilot.emplace(pilot::PilotSettings{.dataFolder = folder / "data/"});
+    Play("until menu consent\nexpect menu restore off");
+    Upload();
+    EXPECT_EQ(platform::ReadFile(Blob("_dossier")), ",1,0,0");
 }
 
 TEST_F(CloudSaves, WithoutANetworkNothingIsDecidedOrMarkedAsSaved) {
