@@ -57,6 +57,8 @@ std::string TimerText(std::string_view color, int seconds) {
     return fmt::format("{}<{}>{}", IconTag(Icon::Timer), color, FormatTimeSpan(seconds));
 }
 
+constexpr int kNotWorthAnAd = 5;  // seconds left
+
 /// The last second stays, for the chest to count off.
 void TakeOffTimer(Lootbox& box, int seconds) {
     if (const auto start = DateTime::Unpack(box.openingStartTime))
@@ -145,7 +147,6 @@ void LootboxInfoMenu::UpdateView() {
 
 void LootboxInfoMenu::UpdateSpeedupButtons() {
     // Half an hour off is wasted on a box that opens by itself in a moment; rubies open it now, to the last second.
-    constexpr int kNotWorthAnAd = 5;  // seconds left
     const bool offered = StateOf(Box()) == State::Opening && !adOffer.Watching() && !adsWasFinished;
     speedupForRubyBtn->interactable = offered;
     speedupForAdsBtn->interactable =
@@ -259,6 +260,8 @@ engine::Routine LootboxInfoMenu::SkipTime() {
     adsWasFinished = false;
     EndSequence();
     UpdateSpeedupButtons();
+    // What an advertisement leaves of a box is often its last moment, not worth rubies either.
+    if (Box().secLeftToOpen <= kNotWorthAnAd) speedupForRubyBtn->interactable = false;
 }
 
 void LootboxInfoMenu::UpgradeLootbox() {

@@ -132,6 +132,16 @@ TEST_F(LootboxInfo, OnlyAWatchedAdvertisementTakesHalfAnHourOff) {
     EXPECT_FALSE(CustomizationHandler::inFuseProcess);
 }
 
+TEST_F(LootboxInfo, AnAdvertisementThatLeavesABoxItsLastSecondsLeavesNoRubiesToPay) {
+    LocalData::Rubies = 5;
+    Play("chest 0 0 0 1806");
+    Open("Chest0", "lootbox_info");
+    WatchAd("SkipTime");
+    ASSERT_FALSE(CustomizationHandler::inFuseProcess);
+    ASSERT_TRUE(Boxes()[0].IsOpening());
+    EXPECT_FALSE(Named("OpenNow").Get<engine::Button>()->interactable);
+}
+
 TEST_F(LootboxInfo, WithoutTheServersTimeItOffersARetryAndKeepsAWatchedAdvertisement) {
     Play("chest 0 0 0 3500");
     Open("Chest0", "lootbox_info");
