@@ -85,7 +85,7 @@ TEST_P(Victorious, BossLeavesNothingBehindWithTheLevel) {
     Sink(Ship());
     Play("until menu loss 3");
     Driver().DespawnLevel();
-    engine::Time::SetScale(1);
+    SpecialEffectsHelper::SlowMotion(1);
     pilot.Wait(8);
     EXPECT_FALSE(pilot.WaitUntil([] { return PigsAlive() + InPlay("PigFirework") + InPlay("PigBarrel") > 0; }, 6));
 }
