@@ -158,7 +158,7 @@ void StartFight(Pilot& pilot, int mode, std::optional<int> level) {
     EscHandlerMainMenu::RequiredStuffShown = true;  // as when a fight is started from the harbor
 
     const engine::Ref<GameplayGenerator> last = SpecialEffectsHelper::generator;
-    engine::Time::SetScale(1);
+    SpecialEffectsHelper::RestoreNormalPace();
     SceneOrderHandler::instance->LoadLevelAsync(kGameplayScene, false);
     SceneOrderHandler::instance->AllowSceneActivation();
     Await(pilot, "the player's ship", [&] {

@@ -4,11 +4,14 @@
 
 namespace engine {
 
+void Time::SetPhysicsStep(float seconds) {
+    constexpr float kShortestPhysicsStep = 0.0001f;
+    physicsStep = std::max(seconds, kShortestPhysicsStep);
+}
+
 void Time::Advance(float realSeconds) {
-    // After a stall the game goes on from where it stood, instead of leaping ahead.
-    constexpr float kLongestGameFrame = 0.1f;
     realDelta = realSeconds;
-    delta = std::min(realSeconds, kLongestGameFrame) * scale;
+    delta = std::min(realSeconds * scale, largestFrameStep);
     realNow += realDelta;
     now += delta;
     ++frame;
@@ -16,6 +19,8 @@ void Time::Advance(float realSeconds) {
 
 void Time::Reset() {
     scale = 1;
+    physicsStep = kPhysicsStep;
+    largestFrameStep = kLargestFrameStep;
     delta = realDelta = 0;
     now = realNow = 0;
     frame = 0;

@@ -31,7 +31,7 @@ void Body::SetKinematic(bool value) {
 }
 
 void Body::ApplyForce() {
-    if (!kinematic) velocity += force * Time::kPhysicsStep / mass;
+    if (!kinematic) velocity += force * Time::PhysicsStep() / mass;
     force = {};
 }
 

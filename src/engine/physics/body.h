@@ -17,7 +17,7 @@ public:
     /// A kinematic body heeds only its velocity. Becoming one brings it to rest.
     void SetKinematic(bool value);
 
-    /// Acts as if for one `Time::kPhysicsStep`, the next time the body moves.
+    /// Acts as if for one `Time::PhysicsStep()`, the next time the body moves.
     void AddForce(Vec2 newtons) { force += newtons; }
 
     Vec2 velocity;

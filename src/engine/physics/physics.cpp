@@ -35,8 +35,16 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, LayerMask la
 }
 
 void Physics::Step() {
+    const float step = Time::PhysicsStep();
+    // A new step length keeps how far the game was into the step, so that a shorter one does not make up for the old
+    // one's time with a burst of steps, which in a pause would all fall into one frame that stands still.
+    if (step != stepLength) {
+        const double before = Time::Now() - Time::Delta();  // the change was made before this frame
+        steppedTo = before - (before - steppedTo) / stepLength * step;
+        stepLength = step;
+    }
     int due = 0;
-    for (; Time::Reached(steppedTo + Time::kPhysicsStep, Clock::Game); steppedTo += Time::kPhysicsStep) ++due;
+    for (; Time::Reached(steppedTo + step, Clock::Game); steppedTo += step) ++due;
     if (due == 0) Advance(Time::Delta());
     for (int i = 0; i < due; ++i) {
         Scheduler::Get().RunPhysicsSteps();

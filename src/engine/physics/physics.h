@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/service.h"
+#include "engine/core/time.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/dynamics.h"
 
@@ -43,7 +44,8 @@ private:
 
     Dynamics dynamics;
     Contacts contacts;
-    double steppedTo = 0;  // the game time of the last `OnPhysicsStep`
+    double steppedTo = 0;                   // the game time of the last `OnPhysicsStep`
+    float stepLength = Time::kPhysicsStep;  // of the steps that led there
 };
 
 }  // namespace engine

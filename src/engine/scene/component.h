@@ -45,7 +45,7 @@ public:
     virtual void OnEnable() {}
     /// Once, before its first frame callback.
     virtual void OnStart() {}
-    /// Before each physics step, every `Time::kPhysicsStep` of game time.
+    /// Before each physics step, every `Time::PhysicsStep()` of game time.
     virtual void OnPhysicsStep() {}
     virtual void OnUpdate() {}
     /// After this frame's updates, calls, routines, tweens and animators.

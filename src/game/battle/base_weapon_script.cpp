@@ -158,9 +158,8 @@ void BaseWeaponScript::Die() {
     init = false;
     aimTimer = catAppearTimer = -1;
     reloadEndSet = false;
+    // Its hit collider stays: the wreck still catches shots, and so shelters the hull behind it.
     mAnimator->SetBool("dead", true);
-    // A wreck must not shelter the hull behind it.
-    HitCollider->SetEnabled(false);
     playerScript->OnItemDeath();
 }
 

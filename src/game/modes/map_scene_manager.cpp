@@ -15,6 +15,7 @@
 #include "game/shop/iap_handler.h"
 #include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
+#include "game/world/special_effects_helper.h"
 
 namespace game {
 namespace {
@@ -116,7 +117,7 @@ void MapSceneManager::SetUpScene() {
     Registry::RequiredStuffShown = false;
     IapHandler::instance->escHandler = escHandler;
     FitCamera(*Owner().Get<engine::Camera>());
-    engine::Time::SetScale(1);
+    SpecialEffectsHelper::RestoreNormalPace();
     if (const auto& music = MusicControllerScript::instance) {
         music->PlayMenuMusic();
         music->PauseLevelMusic();

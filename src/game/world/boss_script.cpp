@@ -18,7 +18,6 @@
 #include "game/world/health_script.h"
 #include "game/world/move_enemy_script.h"
 #include "game/world/piastre_script.h"
-#include "game/world/pig_balance.h"
 #include "game/world/special_effects_helper.h"
 #include "game/world/weapon_rocket_launcher_script.h"
 
@@ -139,11 +138,9 @@ void BossScript::SpawnBomber() {
     const float height = Random().Range(bomberMinSpawnHight, bomberMaxSpawnHight);
     EnemyScript* bomber = spawnedBomber = PoolsManager::Spawn<EnemyScript>("Bomber", {edge + kBomberMargin, height});
     if (!bomber) return;
-    // A boss returns in later levels, so its bomber's damages count on top of the level's.
-    const PigBalance level = PigBalance::OfAdventure();
     bomber->HP = spawnBomberHp;
-    bomber->Dmg = level.dmg + spawnBomberDmg;
-    bomber->CollideDmg = level.collideDmg + spawnBomberCollideDmg;
+    bomber->Dmg = spawnBomberDmg;
+    bomber->CollideDmg = spawnBomberCollideDmg;
     bomber->SetSpeed(Random().Range(bomberMinSpeed, bomberMaxSpeed));
     bomber->ResetEnemy(false, false);
 }

@@ -44,6 +44,7 @@ void GameHUDScript::Describe(engine::Type<GameHUDScript>& type) {
 void GameHUDScript::OnCreate() {
     Init();
     visible = true;
+    SetAnimatorBool("visible", true);
     progressThumbZeroX = pigsProgressThumb->Frame()->AnchoredPosition().x;
     progressThumb100X = pigsProgressEndThumb->Frame()->AnchoredPosition().x;
     pigsProgressEndThumb->SetActive(LocalData::FightMode == Fight::kAdventure && AdvantureData::BossIdx > 0);
@@ -60,7 +61,11 @@ void GameHUDScript::Hide() {
 }
 
 void GameHUDScript::ShowButtons(float delay) {
-    visible = true;  // the next duel of a run follows a win, which hid it
+    // The next duel of a run follows a win, which hid the whole HUD, batteries and all.
+    if (!visible) {
+        visible = true;
+        SetAnimatorBool("visible", true);
+    }
     AllowPause(true);
     if (delay < 0)
         SetButtonsVisible(true);
@@ -88,7 +93,6 @@ void GameHUDScript::AllowPause(bool allowed) {
 }
 
 void GameHUDScript::SetButtonsVisible(bool shown) {
-    SetAnimatorBool("visible", shown);
     SetAnimatorBool("pause_btn_visible", shown);
     SetAnimatorBool("autofight_btn_visible", shown);
 }

@@ -45,7 +45,7 @@ void MoveRocketScript::OnPhysicsStep() {
     const Vec2 waypoint =
         lastLeg ? targetTransform->Position() - Vec2{deflection, 0} : trajectoryPoints[currrentWayPointIdx];
     const Vec2 way = waypoint - Owner().Position();
-    Owner().SetAngle(LerpAngle(Owner().Angle(), way.Angle(), rotationSpeed * Time::kPhysicsStep));
+    Owner().SetAngle(LerpAngle(Owner().Angle(), way.Angle(), rotationSpeed * Time::PhysicsStep()));
     rocketRigid->AddForce(way.Normalized() * MaxSpeed - rocketRigid->velocity);
     if (!lastLeg && way.SquaredLength() <= kSquaredWaypointReach) ++currrentWayPointIdx;
 }

@@ -25,8 +25,7 @@ void ParallaxScroll::Describe(engine::Type<ParallaxScroll>& type) {
 }
 
 void ParallaxScroll::OnCreate() {
-    // The last battle may have been left in a pause or in slow motion.
-    if (engine::Time::Scale() < 1) engine::Time::SetScale(1);
+    SpecialEffectsHelper::RestoreNormalPace();
     PoolsManager::OnPoolInitiated.Subscribe(*this, [this] { ActivateScene(); });
     if (LocalData::FightMode != Fight::kAdventure) PigHuntData::LoadLevelData(LocalData::AvatarLvl);
 

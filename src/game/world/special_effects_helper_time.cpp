@@ -8,10 +8,25 @@ namespace game {
 
 using engine::Time;
 
-void SpecialEffectsHelper::SlowMotion(float scale) {
+namespace {
+
+void SetPace(float scale) {
+    constexpr float kPhysicsStep = 0.02f, kLargestFrameStep = 0.03333f;
     Time::SetScale(scale);
+    Time::SetPhysicsStep(kPhysicsStep * scale);
+    Time::SetLargestFrameStep(kLargestFrameStep * scale);
+}
+
+}  // namespace
+
+void SpecialEffectsHelper::SlowMotion(float scale) {
+    SetPace(scale);
     if (const auto& music = MusicControllerScript::instance) music->levelMusic->SetPitch(scale);
     if (sfxManager) sfxManager->SetPitchToAllAudio(scale);
+}
+
+void SpecialEffectsHelper::RestoreNormalPace() {
+    if (Time::Scale() < 1) SetPace(1);
 }
 
 void SpecialEffectsHelper::SlowTimeScale(float slowingRate, bool notFullStop) {

@@ -150,6 +150,30 @@ TEST_F(Scene, AFrameRunsItsStagesInOrder) {
     EXPECT_EQ(TakeDiary(), "A:a A:step A:touch A:step A:step A:step A:step A:update A:ring A:b A:1 A:seen A:2 ");
 }
 
+TEST_F(Scene, ThePhysicsStepAndTheLongestFrameCanChangeInPlay) {
+    Witness& witness = StartedWitness();  // a sixtieth of a second, five sixths of a step, into the game
+    witness.notesSteps = true;
+    const auto steps = [] { return std::ranges::count(TakeDiary(), ':'); };
+
+    // A quarter of the step keeps the game five sixths into it, and the frame is cut to its new longest.
+    Time::SetPhysicsStep(0.005f);
+    Time::SetLargestFrameStep(0.08f);
+    theEngine.Step(0.1f);
+    EXPECT_EQ(Time::Delta(), 0.08f);
+    EXPECT_EQ(steps(), 16);
+
+    // A standstill makes up for nothing with the shortest step there is.
+    Time::SetScale(0);
+    Time::SetPhysicsStep(0);
+    Play(1);
+    EXPECT_EQ(steps(), 0);
+    Time::SetScale(1);
+    Time::SetPhysicsStep(Time::kPhysicsStep);
+    Time::SetLargestFrameStep(Time::kLargestFrameStep);
+    Play(1);
+    EXPECT_EQ(steps(), 50);
+}
+
 TEST_F(Scene, DelayedCallsFollowTheirClockAndOutlastDeactivation) {
     Witness& witness = StartedWitness();
     witness.Owner().SetActive(false);

@@ -77,10 +77,16 @@ TEST_P(Replay, TheSameSeedAndInputGiveTheSameFight) {
     EXPECT_NE(FirstDifference(first, RecordApart({script, 2})), "") << "the seed should matter";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fights, Replay,
-                         testing::Values("fight hunt\nwait 2\nfire 20\nuntil menu win 180\ntake rewards",
-                                         "fight league\nwait 5\nfire 12\nuntil menu rewards 120\ntake rewards"),
-                         [](const auto& info) { return info.index == 0 ? "Hunt" : "Duel"; });
+constexpr const char* kFights[] = {"Hunt", "Duel", "HuntWithALesson"};
+
+// The lesson on automatic fire slows the hunt to a stop and speeds it up again, so the physics step changes on the way.
+INSTANTIATE_TEST_SUITE_P(
+    Fights, Replay,
+    testing::Values("fight hunt\nwait 2\nfire 20\nuntil menu win 180\ntake rewards",
+                    "fight league\nwait 5\nfire 12\nuntil menu rewards 120\ntake rewards",
+                    "set auto_tutor_complete bool false\nfight hunt\nuntil menu autofight_tip\n"
+                    "tap hand\nwait 1.5\ntap AutoFight\nfire 20\nuntil menu win 180\ntake rewards"),
+    [](const auto& info) { return kFights[info.index]; });
 
 }  // namespace
 }  // namespace game

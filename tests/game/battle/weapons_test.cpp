@@ -146,6 +146,20 @@ TEST_F(Weapons, TheOpponentsFallenCountOnceAndOursReturnWithoutStaleModifiers) {
     EXPECT_EQ(generators(), 1);
 }
 
+TEST_F(Weapons, AWreckCatchesTheShotsThatWouldHaveHitTheHullBehindIt) {
+    Duel({.items = {ItemId::kCannon}});
+    const CatSlotScript& slot = *Opponent().CatSlots[0];
+    Kill(slot);
+    ASSERT_FALSE(Opponent().Dead) << "the captain fights on";
+    const HealthScript& hull = *Opponent().hpScript;
+    const int hp = hull.CurrentHp();
+
+    FireAt(Captain(), slot.Owner().GetInChildren<HealthScript>()->Owner().Position());
+    ASSERT_TRUE(pilot.WaitUntil([] { return Shots().empty(); }));
+    EXPECT_EQ(Counters().HitsCount, 1) << "it hit something";
+    EXPECT_EQ(hull.CurrentHp(), hp);
+}
+
 /// A gadget in slot 0 and a cat in slot 1, used by our tap or by the opponent's automatic attack.
 class Gadgets : public Weapons, public testing::WithParamInterface<bool> {
 protected:

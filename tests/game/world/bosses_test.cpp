@@ -2,12 +2,14 @@
 #include "game/shell/pools_manager.h"
 #include "game/state/advanture_data.h"
 #include "game/world/boss_script.h"
+#include "game/world/pig_bomb_weapon.h"
 #include "game/world/player_shot_script.h"
 
 namespace game {
 namespace {
 
 constexpr int kBaron = 4, kTusker = 8, kTrotter = 12;  // their first levels
+constexpr int kTuskerAgain = 16, kTrotterAgain = 18;
 
 /// An idle ship, too strong to sink, before the boss of a level.
 class Bosses : public BattleTest {
@@ -83,7 +85,7 @@ TEST_P(Victorious, BossLeavesNothingBehindWithTheLevel) {
     Sink(Ship());
     Play("until menu loss 3");
     Driver().DespawnLevel();
-    engine::Time::SetScale(1);
+    SpecialEffectsHelper::SlowMotion(1);
     pilot.Wait(8);
     EXPECT_FALSE(pilot.WaitUntil([] { return PigsAlive() + InPlay("PigFirework") + InPlay("PigBarrel") > 0; }, 6));
 }
@@ -175,13 +177,33 @@ TEST_F(Bosses, TheProfessorFiresWhileOpenAndSendsABomberWhileShut) {
 
         Await(Shielded, 7);
         EXPECT_FALSE(Boss().SpawnedBomber()->Dead);
-        EXPECT_EQ(Boss().SpawnedBomber()->CollideDmg, AdvantureData::EnemyCollideDmg);
     }
     Play("back\nwait 1");
     EXPECT_FALSE(pilot.WaitUntil([] { return !Shielded(); }, 12)) << "his cycle stands still in a pause";
     Play("back\nwait 1");
     ExpectItsDeathWins();
 }
+
+// The bomber's damages are his boss's own, those of the pigs of the boss's first level, and not added to a later
+// level's; only his bomb follows the level.
+class ReturningBoss : public Bosses, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ReturningBoss, SendsTheBomberOfHisFirstLevel) {
+    const auto [level, firstLevel] = GetParam();
+    Meet(level);
+    if (level == kTusker || level == kTuskerAgain) BreakTuskersWall();
+    Await([] { return Boss().SpawnedBomber() != nullptr; }, 15);
+    const EnemyScript& bomber = *Boss().SpawnedBomber();
+    EXPECT_EQ(bomber.Owner().GetInChildren<PigBombWeapon>()->Damage(), AdvantureData::PigBombsDmg);
+
+    AdvantureData::LoadAdvantureData(firstLevel);
+    EXPECT_EQ(bomber.Dmg, AdvantureData::EnemyDmg);
+    EXPECT_EQ(bomber.CollideDmg, AdvantureData::EnemyCollideDmg);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, ReturningBoss,
+                         testing::Values(std::pair{kTusker, kTusker}, std::pair{kTuskerAgain, kTusker},
+                                         std::pair{kTrotter, kTrotter}, std::pair{kTrotterAgain, kTrotter}));
 
 class BossPutAway : public Bosses, public testing::WithParamInterface<int> {};
 

@@ -87,6 +87,33 @@ TEST_F(Hud, TheCaptainsLessonOutlastsAPauseAndEndsWithTheDragThatItShows) {
     EXPECT_FALSE(pilot::HandPlace());
 }
 
+// The batteries are no control: they stay while the buttons make way for the versus screen or a boss's coins, leave
+// with the whole HUD when a duel is won, and come back with the next duel of the run.
+TEST_F(Hud, TheBatteriesStayWhileTheButtonsMakeWay) {
+    const auto shown = [](std::string_view path) { return pilot::IsShown(Named(path)); };
+    const auto expectShown = [&](bool buttons, bool batteries, std::string_view when) {
+        Play("wait 1.2");  // a duel shows its buttons 0.7 s after the first shot
+        EXPECT_EQ(shown("PauseButton"), buttons) << when;
+        EXPECT_EQ(shown("AutoFight"), buttons) << when;
+        EXPECT_EQ(shown("Batteries"), batteries) << when;
+    };
+    Play("fight league");
+    Await([] { return Ship().ShootToStart; });
+    expectShown(false, true, "versus screen");
+    OpenDuel();
+    expectShown(true, true, "duel");
+    Ship().GameHud->HideButtons();
+    expectShown(false, true, "buttons hidden");
+    Ship().GameHud->ShowButtons(-1);
+    expectShown(true, true, "buttons back");
+
+    Sink(Opponent());
+    expectShown(false, false, "won");
+    Play("until menu rewards 10\ntake rewards");
+    OpenDuel();
+    expectShown(true, true, "next duel");
+}
+
 class HudShapes : public testing::Test, protected SceneHelpers {
 protected:
     /// Whether the paw of a new player's first fight ends its drag on the automatic fire button.

@@ -16,6 +16,12 @@ using Hub = SpecialEffectsHelper;
 
 constexpr float kFrameAndABit = 0.04f;
 
+/// Counts the physics steps of its object's scene.
+struct Steps : engine::Component {
+    void OnPhysicsStep() override { ++count; }
+    int count = 0;
+};
+
 /// A duel that waits for its first shot, so that nothing happens by itself.
 class EffectsHub : public BattleTest {
 protected:
@@ -67,6 +73,27 @@ TEST_F(EffectsHub, ARampWaitsBehindThePauseMenu) {
     Play("wait 0.3\nback\nwait 2");
     EXPECT_EQ(Time::Scale(), 0);
     Play("back\nwait 0.8");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Rockets steer at each physics step: in slow motion they would turn in jerks if the steps kept their length in game
+// time. The loss screen stops the game, and the harbor must find the physics at its normal pace again.
+TEST_F(EffectsHub, PhysicsKeepsItsPaceInRealTimeThroughSlowMotionAndAfterTheFight) {
+    const auto stepsInASecond = [this](engine::Object& object) {
+        const Steps& steps = object.Add<Steps>();
+        Play("wait 1");
+        return steps.count;
+    };
+    for (float scale : {1.f, 0.5f, 0.15f}) {
+        Hub::SlowMotion(scale);
+        EXPECT_NEAR(stepsInASecond(Ship().Owner()), 50, 1) << scale;
+    }
+    Hub::SlowMotion(0);
+    EXPECT_EQ(stepsInASecond(Ship().Owner()), 0);
+
+    Hub::SlowMotion(0.5f);
+    Play("lose\nuntil menu loss\nwait 0.5\ntap LossOk\ntake rewards\nwait 1\ntap LossToMap\nuntil scene Map");
+    EXPECT_NEAR(stepsInASecond(engine::Scenes::Get().NewestRoot()), 50, 1);
     EXPECT_EQ(Time::Scale(), 1);
 }
 
