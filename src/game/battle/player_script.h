@@ -121,9 +121,10 @@ public:
     bool ShootToStart = false;
     /// x is added to the ship's place near the left edge; y is the height at which it sails.
     engine::Vec2 SpawnPoint;
-    /// The ship's place in its container outside battle, which every menu that moves it brings it back to. In the
-    /// harbor a submarine lies surfaced and an airship hovers low, so this is not the height at which it sails.
+    /// The ship's place and scale in its container outside battle, which every menu that moves it brings it back to.
+    /// In the harbor a submarine lies surfaced and an airship hovers low, so this is not the height at which it sails.
     engine::Vec2 MooredPosition() const { return {0, mooredHeight}; }
+    static constexpr float kMooredScale = 0.312f;
 
     engine::Ref<game::EscHandler> EscHandler;
     engine::Ref<GameHUDScript> GameHud;

@@ -17,7 +17,7 @@ namespace {
 
 using engine::Vec2;
 
-constexpr float kShipScale = 0.312f;
+constexpr float kShipScale = PlayerScript::kMooredScale;
 
 /// Empty slots have index 0, which is never a cat's.
 PlayerScript::InventoryIndexes InstalledIndexes() {

@@ -125,6 +125,8 @@ void CustomizationHandler::StartFuseTutorial() {
     FuseTutorInSelectHullPhase = hull;
     FuseTutorInSelectCatPhase = !hull;
     FuseTutorInDndHullPhase = FuseTutorInDndCatPhase = false;
+    // Also after a step back, such as a declined coin conversion, which opens the shipyard again.
+    if (hull) escHandler->TutorBlackout->ShowHullFuseHint(false);
 
     const std::optional<int> target = hull ? ShipHullIdx() : PickCatToFuseInto();
     strip->DisableInventoryForTutor(target.value_or(InventoryStrip::kNoCell)).Then(*this, [this, target] {
@@ -151,7 +153,7 @@ void CustomizationHandler::StartFuseDragPhase() {
     FuseTutorInDndCatPhase = std::exchange(FuseTutorInSelectCatPhase, false);
     escHandler->TutorBlackout->Hide();
     if (FuseTutorInDndHullPhase) {
-        escHandler->TutorBlackout->HullFuseShowNextPhaseHint();
+        escHandler->TutorBlackout->ShowHullFuseHint(true);
         ReportTutorialStep(LocalData::HullFuseTutorSelectSent, "Fuse:FuseHullTutorialSelect", "ItemFuse",
                            "FuseHullSelect");
     } else {

@@ -70,8 +70,7 @@ engine::Tween InventoryStrip::DisableInventoryForTutor(int activeItemIdx) {
 }
 
 void InventoryStrip::DisableCells() {
-    scrollDisabledForTutor = false;
-    RefreshScrolling();
+    Unlock();
     for (InventoryUIItem* cell : currentInventoryItems) cell->interactable = false;
 }
 

@@ -260,13 +260,12 @@ void LeagueTableMenu::HighlightPlayerByIdx(int idx, bool highlightOpponentBefore
 }
 
 void LeagueTableMenu::PreviewShip(const ShipSetupData& record, int idx) {
-    constexpr float kShipScale = 0.312f;
     tableShipContainer->SetActive(true);
     currentVisibleShip = PoolsManager::Spawn<PlayerScript>(PlayerScript::TemplateOf(record));
     engine::Object& ship = currentVisibleShip->Owner();
     ship.SetParent(tableShipContainer, engine::Keep::LocalPose);
     ship.SetLocalPosition(currentVisibleShip->MooredPosition());
-    ship.SetLocalScale(kShipScale);
+    ship.SetLocalScale(PlayerScript::kMooredScale);
     currentVisibleShip->SetUpForHarbor(record, {}, true, !isOtherLeaguePreview && idx == table->nextOpponentIdx + 1);
     sceneTableStuffAnimator->SetTrigger("ship_changed");
 

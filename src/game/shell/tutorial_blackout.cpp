@@ -109,6 +109,8 @@ void TutorialBlackout::HideCurrentTultip() {
     currentTip = nullptr;
 }
 
-void TutorialBlackout::HullFuseShowNextPhaseHint() { hullFuseHintTxt->SetKey("Dialog_HullUpgrade_7.2"); }
+void TutorialBlackout::ShowHullFuseHint(bool dragPhase) {
+    hullFuseHintTxt->SetKey(dragPhase ? "Dialog_HullUpgrade_7.2" : "tip_hull_fuse");
+}
 
 }  // namespace game

@@ -42,7 +42,8 @@ public:
     /// Replaces the current tooltip by the one of this menu id. Tooltips show with or without the overlay.
     void ShowTultip(std::string_view tip);
     void HideCurrentTultip();
-    void HullFuseShowNextPhaseHint();
+    /// The hull fuse tip asks first for the hull to be selected, then for the spare one to be dragged onto it.
+    void ShowHullFuseHint(bool dragPhase);
 
 private:
     void OnLateUpdate() override { FollowTarget(); }

@@ -30,12 +30,12 @@ size_t HashOfTheScenes() {
 }
 
 /// A line for each frame, then the screen and the saved state.
-std::string Record(const Voyage& voyage) {
+std::string Record(const Voyage& voyage, const std::filesystem::path& dataFolder) {
     std::vector<std::string> clutter;
     for (size_t i = 0; voyage.disturbed && i < 20000; ++i) clutter.emplace_back(i * 37 % 700, ' ');
     std::erase_if(clutter, [](const std::string& block) { return block.size() % 3 != 0; });
 
-    pilot::Pilot pilot({.seed = voyage.seed});
+    pilot::Pilot pilot({.dataFolder = dataFolder, .seed = voyage.seed});
     struct : engine::Tracked {
         std::string text;
     } record;
@@ -47,12 +47,14 @@ std::string Record(const Voyage& voyage) {
     return record.text + pilot::DescribeScreen() + '\n' + LocalData::GetSerealizedSaves();
 }
 
-/// Game state is static, so each run needs a process of its own.
+/// Game state is static, so each run needs a process of its own. Its game keeps to the folder made here, which is
+/// cleaned up even if the child dies.
 std::string RecordApart(const Voyage& voyage) {
     const platform::TempFolder folder;
     const pid_t child = fork();
     if (child == 0) {
-        EXPECT_TRUE(engine::Guarded([&] { EXPECT_TRUE(platform::ReplaceFile(folder / "record", Record(voyage))); }));
+        EXPECT_TRUE(engine::Guarded(
+            [&] { EXPECT_TRUE(platform::ReplaceFile(folder / "record", Record(voyage, folder / "data"))); }));
         std::fflush(nullptr);
         _exit(testing::Test::HasFailure());
     }

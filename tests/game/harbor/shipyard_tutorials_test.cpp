@@ -165,6 +165,27 @@ TEST_F(HullFuseTutorial, GoesOnThroughTheCoinConversionWhenThePlayerIsShortOfCoi
                                             "Progress:Fuse:FuseHullTutorialComplete"));
 }
 
+// Closing the dialog opens the shipyard again, and with it the tutorial's first step: the tip has to ask for that step.
+TEST_F(HullFuseTutorial, ComesBackFromADeclinedCoinConversionToSelectingTheHull) {
+    const Tutorial& hullFuse = kTutorials[2];
+    Own(hullFuse.items, 30);
+    LocalData::Rubies = 5;
+    Play(hullFuse.saved);
+    const auto tip = [] {
+        return engine::PlainText(Named("Tip_hull_fuse/SafeArea/Bubble/Text").Get<engine::Label>()->Markup());
+    };
+    Play("read dialog\nuntil menu shipyard\nwait 1");
+    const std::string selectTip = tip();
+
+    Play("tap hand\nwait 1\ndrag hand\nuntil menu not_enough_currency\nwait 1\ntap Close\nwait 1");
+    EXPECT_EQ(tip(), selectTip);
+    Play("tap hand\nwait 1");
+    EXPECT_NE(tip(), selectTip);
+    Play("drag hand\nuntil menu not_enough_currency\nwait 1\ntap Convert\nread dialog");
+    EXPECT_TRUE(LocalData::HullFuseTutorComplete);
+    EXPECT_EQ(SavedShip().ShipLvl, 1);
+}
+
 using CounterTutorial = ShipyardTest;
 
 // Its last step points at the rematch with the overlay, which keeps the strip out of reach until the overlay is gone.
