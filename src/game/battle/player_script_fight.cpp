@@ -66,6 +66,8 @@ void PlayerScript::SetOpponentPlayerScript(PlayerScript& opponent) {
     if (MPOpponent) return;
 
     for (CatSlotScript* slot : Crew()) slot->SwitchWeaponSettingsForVs();
+    // After the first duel of a run, the win of the last one has hidden the whole HUD, batteries and all.
+    GameHud->Show(false);
     GameHud->SetPigsProgressVisiblility(false);
     EscHandler->versusAnnounce->Show(false);
     for (CatSlotScript* slot : Crew()) slot->StopWin();

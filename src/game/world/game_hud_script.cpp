@@ -61,11 +61,6 @@ void GameHUDScript::Hide() {
 }
 
 void GameHUDScript::ShowButtons(float delay) {
-    // The next duel of a run follows a win, which hid the whole HUD, batteries and all.
-    if (!visible) {
-        visible = true;
-        SetAnimatorBool("visible", true);
-    }
     AllowPause(true);
     if (delay < 0)
         SetButtonsVisible(true);

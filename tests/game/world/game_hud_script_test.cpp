@@ -88,7 +88,7 @@ TEST_F(Hud, TheCaptainsLessonOutlastsAPauseAndEndsWithTheDragThatItShows) {
 }
 
 // The batteries are no control: they stay while the buttons make way for the versus screen or a boss's coins, leave
-// with the whole HUD when a duel is won, and come back with the next duel of the run.
+// with the whole HUD when a duel is won, and are back for the versus screen of the next duel of the run.
 TEST_F(Hud, TheBatteriesStayWhileTheButtonsMakeWay) {
     const auto shown = [](std::string_view path) { return pilot::IsShown(Named(path)); };
     const auto expectShown = [&](bool buttons, bool batteries, std::string_view when) {
@@ -110,6 +110,8 @@ TEST_F(Hud, TheBatteriesStayWhileTheButtonsMakeWay) {
     Sink(Opponent());
     expectShown(false, false, "won");
     Play("until menu rewards 10\ntake rewards");
+    Await([] { return Ship().ShootToStart; });
+    expectShown(false, true, "next versus screen");
     OpenDuel();
     expectShown(true, true, "next duel");
 }
