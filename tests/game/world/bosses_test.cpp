@@ -184,26 +184,31 @@ TEST_F(Bosses, TheProfessorFiresWhileOpenAndSendsABomberWhileShut) {
     ExpectItsDeathWins();
 }
 
-// The bomber's damages are his boss's own, those of the pigs of the boss's first level, and not added to a later
-// level's; only his bomb follows the level.
-class ReturningBoss : public Bosses, public testing::WithParamInterface<std::pair<int, int>> {};
+// A boss comes back in later levels, but the bomber that he sends keeps his boss's own damages, as the boss's template
+// gives them, whatever the level's pigs do; his bomb follows the level, and grows only by as much as his own damage
+// outdoes the level's.
+class ReturningBoss : public Bosses, public testing::WithParamInterface<int> {
+protected:
+    static int BossSetting(std::string_view name) {
+        const engine::FieldInfo& field = *engine::TypeOf<BossScript>().FindField(name);
+        return *static_cast<const int*>(field.address(static_cast<engine::Component*>(&Boss())));
+    }
+};
 
-TEST_P(ReturningBoss, SendsTheBomberOfHisFirstLevel) {
-    const auto [level, firstLevel] = GetParam();
+TEST_P(ReturningBoss, SendsABomberWithHisOwnDamages) {
+    const int level = GetParam();
     Meet(level);
     if (level == kTusker || level == kTuskerAgain) BreakTuskersWall();
     Await([] { return Boss().SpawnedBomber() != nullptr; }, 15);
     const EnemyScript& bomber = *Boss().SpawnedBomber();
-    EXPECT_EQ(bomber.Owner().GetInChildren<PigBombWeapon>()->Damage(), AdvantureData::PigBombsDmg);
-
-    AdvantureData::LoadAdvantureData(firstLevel);
-    EXPECT_EQ(bomber.Dmg, AdvantureData::EnemyDmg);
-    EXPECT_EQ(bomber.CollideDmg, AdvantureData::EnemyCollideDmg);
+    const int dmg = BossSetting("spawnBomberDmg");
+    EXPECT_EQ(bomber.Dmg, dmg);
+    EXPECT_EQ(bomber.CollideDmg, BossSetting("spawnBomberCollideDmg"));
+    EXPECT_EQ(bomber.Owner().GetInChildren<PigBombWeapon>()->Damage(),
+              AdvantureData::PigBombsDmg + std::max(0, dmg - AdvantureData::EnemyDmg));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, ReturningBoss,
-                         testing::Values(std::pair{kTusker, kTusker}, std::pair{kTuskerAgain, kTusker},
-                                         std::pair{kTrotter, kTrotter}, std::pair{kTrotterAgain, kTrotter}));
+INSTANTIATE_TEST_SUITE_P(Bosses, ReturningBoss, testing::Values(kTusker, kTuskerAgain, kTrotter, kTrotterAgain));
 
 class BossPutAway : public Bosses, public testing::WithParamInterface<int> {};
 
