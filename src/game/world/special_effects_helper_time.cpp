@@ -11,10 +11,11 @@ using engine::Time;
 namespace {
 
 void SetPace(float scale) {
-    constexpr float kPhysicsStep = 0.02f, kLargestFrameStep = 0.03333f;
+    // Of real time, at any pace: a slower frame slows the game down. The engine starts out with a looser limit.
+    constexpr float kLongestFrame = 0.03333f;  // seconds
     Time::SetScale(scale);
-    Time::SetPhysicsStep(kPhysicsStep * scale);
-    Time::SetLargestFrameStep(kLargestFrameStep * scale);
+    Time::SetPhysicsStep(Time::kPhysicsStep * scale);
+    Time::SetLargestFrameStep(kLongestFrame * scale);
 }
 
 }  // namespace
