@@ -6,11 +6,12 @@ namespace engine {
 
 void Time::SetPhysicsStep(float seconds) {
     constexpr float kShortestPhysicsStep = 0.0001f;
-    physicsStep = std::max(seconds, kShortestPhysicsStep);
+    nextPhysicsStep = std::max(seconds, kShortestPhysicsStep);
 }
 
 void Time::Advance(float realSeconds) {
     realDelta = realSeconds;
+    physicsStep = nextPhysicsStep;
     delta = std::min(realSeconds * scale, largestFrameStep);
     realNow += realDelta;
     now += delta;
@@ -19,7 +20,7 @@ void Time::Advance(float realSeconds) {
 
 void Time::Reset() {
     scale = 1;
-    physicsStep = kPhysicsStep;
+    physicsStep = nextPhysicsStep = kPhysicsStep;
     largestFrameStep = kLargestFrameStep;
     delta = realDelta = 0;
     now = realNow = 0;

@@ -27,7 +27,8 @@ public:
     /// Takes effect with the next frame.
     static void SetScale(float value) { scale = value > 0 ? value : 0; }
 
-    /// Game time between two physics steps. A step of 0 would never be done with, so it is kept above a floor.
+    /// Game time between two physics steps. A step of 0 would never be done with, so it is kept above a floor. Like
+    /// the scale, a new one takes effect with the next frame: the frame under way was measured at the old pace.
     static float PhysicsStep() { return physicsStep; }
     static void SetPhysicsStep(float seconds);
     /// A frame that took longer brings only this much game time: after a stall the game goes on from where it stood.
@@ -39,7 +40,8 @@ public:
 
 private:
     inline static float scale = 1, delta = 0, realDelta = 0;
-    inline static float physicsStep = kPhysicsStep, largestFrameStep = kLargestFrameStep;
+    inline static float physicsStep = kPhysicsStep, nextPhysicsStep = kPhysicsStep,
+                        largestFrameStep = kLargestFrameStep;
     inline static double now = 0, realNow = 0;
     inline static int64_t frame = 0;
 };

@@ -39,7 +39,7 @@ void Physics::Step() {
     // A new step length keeps how far the game was into the step, so that a shorter one does not make up for the old
     // one's time with a burst of steps, which in a pause would all fall into one frame that stands still.
     if (step != stepLength) {
-        const double before = Time::Now() - Time::Delta();  // the change was made before this frame
+        const double before = Time::Now() - Time::Delta();  // the change took effect as this frame began
         steppedTo = before - (before - steppedTo) / stepLength * step;
         stepLength = step;
     }

@@ -97,6 +97,18 @@ TEST_F(EffectsHub, PhysicsKeepsItsPaceInRealTimeThroughSlowMotionAndAfterTheFigh
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The pause button is tapped while a frame is under way, whose game time went by at full pace: that frame steps as
+// any other, rather than take its time in steps of the standstill's length.
+TEST_F(EffectsHub, APauseByTheButtonTakesNoRushOfSteps) {
+    OpenDuel();
+    Play("wait 1");  // until the buttons are shown
+    const Steps& steps = Ship().Owner().Add<Steps>();
+    const int64_t frame = Time::Frame();
+    Play("tap PauseButton\nwait 1");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_LE(steps.count, Time::Frame() - frame) << "at most one a frame, as at full pace";
+}
+
 TEST_F(EffectsHub, ALessonsLastDigitSetsThePace) {
     for (auto [lesson, scale] : {std::pair{7, 1.f}, {1009, 0.15f}, {6, 0.f}}) {
         Hub::SlowMotion(1);
