@@ -145,13 +145,27 @@ void LootboxInfoMenu::UpdateView() {
     if (state == State::Closed && InTutorial()) Call("CompletelyShown", visibilityChangeDuration);
 }
 
+bool LootboxInfoMenu::SpeedupsOffered() const {
+    return StateOf(Box()) == State::Opening && !adOffer.Watching() && !adsWasFinished;
+}
+
 void LootboxInfoMenu::UpdateSpeedupButtons() {
-    // Half an hour off is wasted on a box that opens by itself in a moment; rubies open it now, to the last second.
-    const bool offered = StateOf(Box()) == State::Opening && !adOffer.Watching() && !adsWasFinished;
-    speedupForRubyBtn->interactable = offered;
+    // Rubies open a box now, to the last second.
+    speedupForRubyBtn->interactable = SpeedupsOffered();
+    UpdateAdButton();
+}
+
+void LootboxInfoMenu::UpdateAdButton() {
+    // Half an hour off is wasted on a box that opens by itself in a moment.
     speedupForAdsBtn->interactable =
-        offered && Box().secLeftToOpen > kNotWorthAnAd && AdOffer::Ready() && !InTutorial();
+        SpeedupsOffered() && Box().secLeftToOpen > kNotWorthAnAd && AdOffer::Ready() && !InTutorial();
     AdOffer::ShowReadiness(*adsBtnContentAnimator);
+}
+
+void LootboxInfoMenu::UpdateSpeedupButtonsAfterAd() {
+    // What an advertisement leaves of a box is often its last moment, not worth rubies either.
+    speedupForRubyBtn->interactable = SpeedupsOffered() && Box().secLeftToOpen > kNotWorthAnAd;
+    UpdateAdButton();
 }
 
 void LootboxInfoMenu::ShowPrices() {
@@ -239,7 +253,11 @@ void LootboxInfoMenu::SpeedupForAds() {
 void LootboxInfoMenu::RealAdsCloseHandler(bool finished) {
     adsWasFinished = finished;
     UpdateView();
-    if (finished && Backend::instance->TimeSynced()) sequence = Start(SkipTime());
+    if (!Backend::instance->TimeSynced()) return;
+    if (finished)
+        sequence = Start(SkipTime());
+    else
+        UpdateSpeedupButtonsAfterAd();
 }
 
 engine::Routine LootboxInfoMenu::SkipTime() {
@@ -259,9 +277,7 @@ engine::Routine LootboxInfoMenu::SkipTime() {
     openingTimer->SetText(TimerText("#000", Box().secLeftToOpen));
     adsWasFinished = false;
     EndSequence();
-    UpdateSpeedupButtons();
-    // What an advertisement leaves of a box is often its last moment, not worth rubies either.
-    if (Box().secLeftToOpen <= kNotWorthAnAd) speedupForRubyBtn->interactable = false;
+    UpdateSpeedupButtonsAfterAd();
 }
 
 void LootboxInfoMenu::UpgradeLootbox() {

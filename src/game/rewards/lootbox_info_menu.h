@@ -35,7 +35,11 @@ public:
 private:
     Lootbox& Box() const;
     void UpdateView();
+    bool SpeedupsOffered() const;
     void UpdateSpeedupButtons();
+    /// A newly loaded advertisement leaves the ruby button as it is.
+    void UpdateAdButton();
+    void UpdateSpeedupButtonsAfterAd();
     void ShowPrices();
 
     void RetryTimeSync();
@@ -63,7 +67,7 @@ private:
     engine::Ref<LootboxView> lootboxView;
     engine::Ref<engine::Animator> adsBtnContentAnimator;
 
-    AdOffer adOffer{[this](bool finished) { RealAdsCloseHandler(finished); }, [this] { UpdateSpeedupButtons(); }};
+    AdOffer adOffer{[this](bool finished) { RealAdsCloseHandler(finished); }, [this] { UpdateAdButton(); }};
     /// An advertisement was watched, and its minutes are still to come off.
     bool adsWasFinished = false;
     bool tryedToStartOpen = false, tryedToSpeedupForRuby = false;

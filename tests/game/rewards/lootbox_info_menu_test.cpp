@@ -6,6 +6,7 @@
 #include "game/rewards/harbor_menus_test.h"
 #include "game/shell/esc_handler_main_menu.h"
 #include "pilot/script.h"
+#include "platform/ads/advertisements.h"
 #include "support/scene_helpers.h"
 
 namespace game {
@@ -140,6 +141,14 @@ TEST_F(LootboxInfo, AnAdvertisementThatLeavesABoxItsLastSecondsLeavesNoRubiesToP
     ASSERT_FALSE(CustomizationHandler::inFuseProcess);
     ASSERT_TRUE(Boxes()[0].IsOpening());
     EXPECT_FALSE(Named("OpenNow").Get<engine::Button>()->interactable);
+
+    // Nor does the next advertisement, should it come in while the box counts off its last seconds.
+    auto& service = platform::Advertisements::Get();
+    service.Load({platform::AdFormat::Rewarded});
+    service.Poll();
+    ASSERT_TRUE(Boxes()[0].IsOpening());
+    EXPECT_FALSE(Named("OpenNow").Get<engine::Button>()->interactable);
+    EXPECT_FALSE(Named("SkipTime").Get<engine::Button>()->interactable);
 }
 
 TEST_F(LootboxInfo, WithoutTheServersTimeItOffersARetryAndKeepsAWatchedAdvertisement) {
