@@ -114,7 +114,7 @@ TEST_F(Shipyard, TheMatrixPreviewsASwapUntilTheCatLeavesTheSlot) {
 TEST_F(Shipyard, InGermanTheFiguresHaveADecimalCommaAndALossKeepsItsDecimal) {
     using testing::MatchesRegex;
     language = "de";
-    Own({Hull(kBoat, 0, {true, true}, true), Cat(kTorpedo, 0), Cat(kSniper, 4, 1)});
+    Own({Hull(kBoat, 0, {true, true}, true), Cat(kTorpedo, 0), Cat(kSniper, 4, 1), Cat(kBandolierStun, 0)});
     Play("include open_shipyard");
     EXPECT_THAT(Text("BarStrength/Value"), MatchesRegex("[0-9]+,[0-9]"));
     EXPECT_THAT(Text("Chart/Air/Total"), MatchesRegex("[0-9]+,[0-9]"));
@@ -124,6 +124,8 @@ TEST_F(Shipyard, InGermanTheFiguresHaveADecimalCommaAndALossKeepsItsDecimal) {
     pilot->Release();
     pilot->Tap(Slot(1));
     EXPECT_THAT(Text("Info/Stats/Critical/Value"), MatchesRegex("[0-9]+,[0-9]+%"));
+    pilot->Tap(Cell(3));
+    EXPECT_THAT(Text("Info/Stats/Duration/Value"), MatchesRegex("[0-9]+,[0-9]{2}[^0-9.,]*"));
 
     // No cat deals a thousand a second yet, so a mightier record stands in for the one that will.
     ShipSetupData mighty = SavedShip();
