@@ -57,7 +57,7 @@ std::string TimerText(std::string_view color, int seconds) {
     return fmt::format("{}<{}>{}", IconTag(Icon::Timer), color, FormatTimeSpan(seconds));
 }
 
-constexpr int kNotWorthAnAd = 5;  // seconds left
+constexpr int kNotWorthASpeedup = 5;  // seconds left
 
 /// The last second stays, for the chest to count off.
 void TakeOffTimer(Lootbox& box, int seconds) {
@@ -158,13 +158,13 @@ void LootboxInfoMenu::UpdateSpeedupButtons() {
 void LootboxInfoMenu::UpdateAdButton() {
     // Half an hour off is wasted on a box that opens by itself in a moment.
     speedupForAdsBtn->interactable =
-        SpeedupsOffered() && Box().secLeftToOpen > kNotWorthAnAd && AdOffer::Ready() && !InTutorial();
+        SpeedupsOffered() && Box().secLeftToOpen > kNotWorthASpeedup && AdOffer::Ready() && !InTutorial();
     AdOffer::ShowReadiness(*adsBtnContentAnimator);
 }
 
 void LootboxInfoMenu::UpdateSpeedupButtonsAfterAd() {
     // What an advertisement leaves of a box is often its last moment, not worth rubies either.
-    speedupForRubyBtn->interactable = SpeedupsOffered() && Box().secLeftToOpen > kNotWorthAnAd;
+    speedupForRubyBtn->interactable = SpeedupsOffered() && Box().secLeftToOpen > kNotWorthASpeedup;
     UpdateAdButton();
 }
 
