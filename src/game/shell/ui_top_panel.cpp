@@ -64,7 +64,11 @@ void UiTopPanel::Describe(engine::Type<UiTopPanel>& type) {
     type.Method("ShowHarborPromoButtons", &UiTopPanel::ShowHarborPromoButtons);
 }
 
-void UiTopPanel::SetVisibility(bool shown) { mAnimator->SetBool("visible", shown); }
+void UiTopPanel::SetVisibility(bool shown) {
+    mAnimator->SetBool("visible", shown);
+    // The settings button goes with the bar, and its toggles with it: a battle's next pause opens them closed.
+    if (!shown) SetSettingsOpened(false);
+}
 
 void UiTopPanel::SetBackButtonVisibility(bool shown) {
     backBtn->interactable = shown;
