@@ -3,6 +3,7 @@
 #include "game/modes/map_ui_script.h"
 #include "game/rewards/drop_preview_menu.h"
 #include "game/rewards/fixed_drop.h"
+#include "game/shell/dialogs_menu.h"
 #include "game/shell/esc_handler.h"
 #include "game/shell/esc_handler_main_menu.h"
 #include "game/state/inventory_script.h"
@@ -51,9 +52,10 @@ TEST_F(LeagueMapTest, AWonLeaguePlaysItsWholeEndAndPaysOnce) {
     Play("back\nuntil menu harbor");
 }
 
-TEST_F(LeagueMapTest, TheLastLeagueLeadsToPrestigeBeforeItsPrize) {
+TEST_F(LeagueMapTest, TheLastLeagueLeadsStraightToPrestigeBeforeItsPrize) {
     StandAt(15, 1);
-    Play("until menu league_end\ntap SailOn\nread dialog\nuntil menu prestige");
+    Play("until menu league_end\ntap SailOn\nuntil menu prestige 3\nexpect menu dialog off");
+    EXPECT_FALSE(DialogsMenu::IsComplete("LeagueEnter_16"));
     Named("PrestigeConfirm").Get<BaseUIMenu>()->escHandler->BackByStack();
     OpenMap();
     EXPECT_EQ(LocalData::Rubies, 0);
