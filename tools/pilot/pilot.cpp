@@ -53,10 +53,10 @@ void Pilot::Start(const std::string& scene) {
     Step();
 }
 
-void Pilot::Step(int frames) {
+void Pilot::Step(int frames, float frameSeconds) {
     for (int i = 0; i < frames; ++i) {
         const steady_clock::time_point start = steady_clock::now();
-        game->Step(kFrame);
+        game->Step(frameSeconds);
         stepped.Raise(duration<double, std::milli>(steady_clock::now() - start).count());
     }
 }

@@ -43,7 +43,8 @@ public:
     /// Plays the first frame of the first scene. Until then the saved state can be prepared.
     void Start(const std::string& scene = app::kFirstScene);
 
-    void Step(int frames = 1);
+    /// A frame is a sixtieth of a second, unless a slower device is to be played.
+    void Step(int frames = 1, float frameSeconds = kFrame);
     void Wait(float seconds) { Step(engine::RoundToInt(seconds / kFrame)); }
     /// False if it still does not hold after that long.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 30);

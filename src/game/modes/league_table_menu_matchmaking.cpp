@@ -36,8 +36,7 @@ void LeagueTableMenu::HideWaysOut() {
 void LeagueTableMenu::Fight() {
     if (CurrentState() != ViewState::Table || std::exchange(MainMenu()->inMatchmaking, true)) return;
     CancelAll();
-    // The tutorial is done only once the duel is won: a game that ends before that leads back into the duel.
-    EscHandlerMainMenu::InStartLeagueTutor = false;
+    if (std::exchange(EscHandlerMainMenu::InStartLeagueTutor, false)) LocalData::StartLvlTutorComplete = true;
     if (std::exchange(EscHandlerMainMenu::InStartRegattaAfterContrTutor, false)) escHandler->TutorBlackout->Hide();
 
     for (LeagueTableEntry* row : table->entries) row->RowButton->interactable = false;

@@ -40,7 +40,6 @@ void LevelCompleteMenu::OnRegattaEnemyDefeated() {
     const int league = LocalData::AvatarLvl;
     LocalData::CurrentPlaceInLeague -= 1;
     LocalData::WinsInLeague += 1;
-    LocalData::StartLvlTutorComplete = true;  // the league's tutorial ends with its first won duel
 
     // Saved together with its place: a place is won only once, and the game may be closed before the win screen.
     const InLeagueRewards& prizes = BackendCommunicationHandler::instance->RewardsInLeague();

@@ -77,9 +77,6 @@ void LevelFailedScript::SettleDuel() {
     ReportControls("Regatta", league);
     ReportCoinCollect("Regatta", league, escHandler->lvlComplete->CoinsPickup);
     LocalData::UnfinishedLeagueFight = false;
-    // A duel fought to its end, lost or won, ends the league's tutorial: the chain goes on to the harbor's lessons
-    // instead of holding the player to a duel they may not win yet.
-    LocalData::StartLvlTutorComplete = true;
 
     leagueTitle->SetText(engine::Localize("loss_league", league));
     table->ShowOwnLeague(LocalData::CurrentPlaceInLeague);

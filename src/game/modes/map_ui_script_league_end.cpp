@@ -59,8 +59,9 @@ void MapUIScript::MoveToNextLeague() {
     const int league = LocalData::AvatarLvl;
     if (MapLvlCircle* leftBehind = CircleOf(league - 1)) leftBehind->OnLeagueCompleteAnimation();
     MapLvlCircle::CurrentLeague = league;
+    // Beyond the last league there is only the fresh start: no voyage, no welcome.
+    if (league >= kMaxLeague) return ShowPrestigeConfirm();
     mapUpdatedAfterLvlUp = false;
-    if (league >= kMaxLeague) return ShowStuffAfterLeagueEnd();
     SailTo(league).Then(*this, [this] { ShowStuffAfterLeagueEnd(); });
 }
 

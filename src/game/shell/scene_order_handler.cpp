@@ -11,6 +11,7 @@
 #include "game/state/inventory_script.h"
 #include "game/state/local_data.h"
 #include "game/state/pig_hunt_data.h"
+#include "game/world/special_effects_helper.h"
 #include "platform/store/key_value_store.h"
 
 namespace game {
@@ -41,6 +42,7 @@ void SceneOrderHandler::OnCreate() {
     engine::SetLogEnabled(false);
     engine::Host::framesPerSecond = 60;
     engine::Host::keepScreenAwake = true;
+    SpecialEffectsHelper::RestoreNormalPace();
     DialogsMenu::LoadDialogs();
     HandleFirstRun();
     CloudSavesHandler::RunExistCheck = LocalData::NeedCloudSaveCheck;

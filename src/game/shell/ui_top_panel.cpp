@@ -64,7 +64,11 @@ void UiTopPanel::Describe(engine::Type<UiTopPanel>& type) {
     type.Method("ShowHarborPromoButtons", &UiTopPanel::ShowHarborPromoButtons);
 }
 
-void UiTopPanel::SetVisibility(bool shown) { mAnimator->SetBool("visible", shown); }
+void UiTopPanel::SetVisibility(bool shown) {
+    mAnimator->SetBool("visible", shown);
+    // The settings button goes with the bar, and its toggles with it: a battle's next pause opens them closed.
+    if (!shown) SetSettingsOpened(false);
+}
 
 void UiTopPanel::SetBackButtonVisibility(bool shown) {
     backBtn->interactable = shown;
@@ -145,22 +149,24 @@ engine::Vec2 UiTopPanel::GetCoinsCounterPos() const {
 }
 
 void UiTopPanel::ToggleSettings() {
-    constexpr float kTogglesSlideSeconds = 0.7f;
     if (EscHandlerMainMenu::TutorialBlocksSettings() || CustomizationHandler::inFuseProcess) return;
     SetSettingsOpened(!settingsOpened);
-    if (gameplay) return;
-
-    // The toggles slide out over the harbor's offers.
-    Cancel("ShowHarborPromoButtons");
-    if (settingsOpened)
-        HarborOf(*escHandler)->HideStarterPackAndAdBoxButtons();
-    else
-        Call("ShowHarborPromoButtons", kTogglesSlideSeconds);
 }
 
 void UiTopPanel::SetSettingsOpened(bool opened) {
+    constexpr float kTogglesSlideSeconds = 0.7f;
+    if (opened == settingsOpened) return;
     settingsOpened = opened;
     mAnimator->SetBool("settings_open", opened);
+    if (gameplay) return;
+
+    // The toggles slide out over the harbor's offers, which come back however they close: by their button, or as a
+    // menu over the harbor hides the button.
+    Cancel("ShowHarborPromoButtons");
+    if (opened)
+        HarborOf(*escHandler)->HideStarterPackAndAdBoxButtons();
+    else
+        Call("ShowHarborPromoButtons", kTogglesSlideSeconds);
 }
 
 void UiTopPanel::ShowHarborPromoButtons() {

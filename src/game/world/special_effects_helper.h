@@ -51,8 +51,8 @@ public:
     /// Sets the pace of the game and the pitch of its sounds at once: 1 is normal, 0 a full stop. The physics and the
     /// longest frame slow down with it, so that motion stays as smooth in real time.
     static void SlowMotion(float scale);
-    /// Normal pace for a new scene, where the last battle may have been left in a pause or in slow motion. The pitch of
-    /// the sounds is left alone.
+    /// Normal pace, from the game's start and for a new scene, where the last battle may have been left in a pause or
+    /// in slow motion. The pitch of the sounds is left alone.
     static void RestoreNormalPace();
     /// Slows down to a stop, or to a crawl. Rates are the change of the time scale in a real second.
     void SlowTimeScale(float slowingRate, bool notFullStop);

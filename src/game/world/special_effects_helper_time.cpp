@@ -11,7 +11,7 @@ using engine::Time;
 namespace {
 
 void SetPace(float scale) {
-    // Of real time, at any pace: a slower frame slows the game down. The engine starts out with a looser limit.
+    // Of real time, at any pace: a slower frame slows the game down, and by as much before a pause as after it.
     constexpr float kLongestFrame = 0.03333f;  // seconds
     Time::SetScale(scale);
     Time::SetPhysicsStep(Time::kPhysicsStep * scale);
@@ -26,9 +26,7 @@ void SpecialEffectsHelper::SlowMotion(float scale) {
     if (sfxManager) sfxManager->SetPitchToAllAudio(scale);
 }
 
-void SpecialEffectsHelper::RestoreNormalPace() {
-    if (Time::Scale() < 1) SetPace(1);
-}
+void SpecialEffectsHelper::RestoreNormalPace() { SetPace(1); }
 
 void SpecialEffectsHelper::SlowTimeScale(float slowingRate, bool notFullStop) {
     constexpr float kCrawl = 0.15f;

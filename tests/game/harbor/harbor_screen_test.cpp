@@ -113,6 +113,36 @@ TEST_F(Harbor, AnOfferLastsAnHourAndIsNotMadeToWhoeverBoughtTheLastOne) {
     EXPECT_FALSE(offered());
 }
 
+// The settings slide out over the pack offer, the wheel and the advertisement box. They close by their own button, or
+// as any menu over the harbor hides the settings button, and the three come back however they closed.
+TEST_F(Harbor, WhatTheSettingsCoverComesBackHoweverTheyClose) {
+    const struct {
+        const char *way, *script;
+    } ways[] = {
+        {"their button", "tap Settings"},
+        {"the exit question, stayed", "back\nuntil menu exit\nwait 0.5\ntap Stay"},
+        {"the exit question, closed", "back\nuntil menu exit\nwait 0.5\ntap Close"},
+        {"the exit question, backed out of", "back\nuntil menu exit\nwait 0.5\nback"},
+        {"the wardrobe, closed", "tap OpenWardrobe\nuntil menu skins\nwait 0.5\ntap Close"},
+        {"the wardrobe, backed out of", "tap OpenWardrobe\nuntil menu skins\nwait 0.5\nback"},
+        {"the shop", "tap AddCurrency\nuntil menu shop\nwait 0.5\nback"},
+        {"the league map", "tap League\nuntil menu map\nwait 0.5\nback"},
+        {"the missions", "tap MissionsButton\nuntil menu missions\nwait 0.5\nback"},
+    };
+    const auto shown = [](const char* name) { return pilot::Reachable(Named(name)); };
+    Play("set current_avatar_lvl int 2\nset before_starter_tutor_dlg_complete bool true\nuntil menu harbor\nwait 2");
+    for (const auto& [way, script] : ways) {
+        SCOPED_TRACE(way);
+        Play("tap Settings\nwait 1");
+        ASSERT_FALSE(shown("OfferPlace/Offer"));
+        Play(script);
+        Play("until menu harbor\nwait 1.5");
+        for (const char* name : {"OfferPlace/Offer", "WheelPlace/WheelButton", "AdBoxPlace/AdBoxButton"})
+            EXPECT_TRUE(shown(name)) << name;
+    }
+    Play("tap Offer\nuntil menu starter_pack");
+}
+
 struct RoundTrip {
     const char* name;
     /// From the harbor to the point where the way back begins.

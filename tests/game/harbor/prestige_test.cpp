@@ -23,7 +23,7 @@ protected:
 
     void WinLeague15() {
         LocalData::AvatarLvl = 15;
-        Play("set place_in_league int 1\nuntil menu league_end\nwait 1\ntap SailOn\nread dialog\nuntil menu prestige");
+        Play("set place_in_league int 1\nuntil menu league_end\nwait 1\ntap SailOn\nuntil menu prestige");
     }
     /// Loses a hunt, which wins nothing, and comes back to a main menu that starts afresh.
     void PutToSeaAndBack() {

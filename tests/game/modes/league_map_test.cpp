@@ -3,6 +3,7 @@
 #include "game/modes/map_ui_script.h"
 #include "game/rewards/drop_preview_menu.h"
 #include "game/rewards/fixed_drop.h"
+#include "game/shell/dialogs_menu.h"
 #include "game/shell/esc_handler.h"
 #include "game/shell/esc_handler_main_menu.h"
 #include "game/state/inventory_script.h"
@@ -51,9 +52,10 @@ TEST_F(LeagueMapTest, AWonLeaguePlaysItsWholeEndAndPaysOnce) {
     Play("back\nuntil menu harbor");
 }
 
-TEST_F(LeagueMapTest, TheLastLeagueLeadsToPrestigeBeforeItsPrize) {
+TEST_F(LeagueMapTest, TheLastLeagueLeadsStraightToPrestigeBeforeItsPrize) {
     StandAt(15, 1);
-    Play("until menu league_end\ntap SailOn\nread dialog\nuntil menu prestige");
+    Play("until menu league_end\ntap SailOn\nuntil menu prestige 3\nexpect menu dialog off");
+    EXPECT_FALSE(DialogsMenu::IsComplete("LeagueEnter_16"));
     Named("PrestigeConfirm").Get<BaseUIMenu>()->escHandler->BackByStack();
     OpenMap();
     EXPECT_EQ(LocalData::Rubies, 0);
@@ -78,20 +80,16 @@ TEST_F(LeagueMapTest, TheTutorialLeadsFromTheHarborIntoTheFirstDuel) {
     LocalData::StartLvlTutorComplete = false;
     LocalData::LvlUp1Shown = false;
     LocalData::FirstLeagueFightStarted = false;
-    Play(
-        "read dialog\ntap hand\nuntil menu map\nback\nwait 1.5\nexpect menu league_end off\ntap hand\nuntil scene "
-        "Gameplay");
+    Play("read dialog\ntap hand\nuntil menu map\nback\nwait 1.5\nexpect menu league_end off\ntap hand");
+    // Done as its duel starts, so that a game ended in the duel does not lead into it again.
+    Play("until scene Gameplay\nexpect saved start_lvl_tutorial_complete true");
     EXPECT_TRUE(LocalData::LvlUp1Shown && LocalData::FirstLeagueFightStarted);
     EXPECT_EQ(LocalData::Rubies, 0);
-    EXPECT_FALSE(LocalData::StartLvlTutorComplete) << "it is done once the duel is won";
-    Play("win\nuntil menu rewards");
-    EXPECT_TRUE(LocalData::StartLvlTutorComplete);
 }
 
-TEST_F(LeagueMapTest, ALostFirstDuelEndsTheTutorialAsAWonOneDoes) {
+TEST_F(LeagueMapTest, ALostFirstDuelLeadsOnToTheHarborsLessons) {
     LocalData::StartLvlTutorComplete = false;
     Play("read dialog\ntap hand\nuntil menu map\ntap hand\nuntil scene Gameplay\nlose\nuntil menu loss");
-    EXPECT_TRUE(LocalData::StartLvlTutorComplete);
     Play("wait 1\ntap LossOk\ntake rewards\nwait 1\ntap LossToMap\nuntil scene Map\nwait 3");
     EXPECT_FALSE(EscHandlerMainMenu::InStartLeagueTutor)
         << "the chain goes on, and does not hold the player to the duel";

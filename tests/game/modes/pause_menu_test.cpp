@@ -1,4 +1,5 @@
 #include "game/battle/battle_test.h"
+#include "pilot/targets.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,19 @@ TEST_F(PauseMenu, HoldsTheFightUntilAnyOfItsWaysBackIsTaken) {
         Play("wait 0.5\nexpect menu pause off");
         EXPECT_EQ(Time::Scale(), 1);
         Play("tap PauseButton\nuntil menu pause");
+    }
+}
+
+TEST_F(PauseMenu, OpensWithItsSettingsClosedHoweverTheLastPauseEnded) {
+    PauseIn("hunt");
+    const auto togglesShown = [] { return pilot::Reachable(Named("SoundToggle")); };
+    for (const char* wayBack : {"tap HuntButtons/Buttons/Resume", "tap Pause/SafeArea/Panel/Close", "back"}) {
+        SCOPED_TRACE(wayBack);
+        Play("tap Settings\nwait 1");
+        ASSERT_TRUE(togglesShown());
+        Play(wayBack);
+        Play("wait 1\ntap PauseButton\nuntil menu pause\nwait 1");
+        EXPECT_FALSE(togglesShown());
     }
 }
 

@@ -174,7 +174,7 @@ private:
     int gifts = 0;
 };
 
-/// Which of the tutorials ashore that follow the league's first duel came before any duel was won.
+/// Which of the tutorials ashore that follow the league's came before it was done.
 class Order : public engine::Tracked {
 public:
     explicit Order(pilot::Pilot& pilot) {
@@ -186,7 +186,7 @@ public:
 private:
     void Look() {
         using Registry = EscHandlerMainMenu;
-        if (LocalData::WinsInLeague > 0 || LocalData::AvatarLvl > 1) return;
+        if (LocalData::StartLvlTutorComplete || LocalData::AvatarLvl > 1) return;
         for (const auto& [running, name] : {std::pair{Registry::InPensionTutorial, "pension"},
                                             {Registry::InHullFuseTutorial, "hull fuse"},
                                             {Registry::InDailyMissionTutorial, "missions"}})
@@ -300,7 +300,7 @@ TEST_P(TutorialChain, LeadsOnToItsEndAfterTheGameWasEndedThere) {
     Launch(folder / "data");
     FollowToTheEnd();
     EXPECT_EQ(Holdings(*purse), holdings);
-    EXPECT_EQ(order->TooEarly(), "") << "led ashore before a duel was won";
+    EXPECT_EQ(order->TooEarly(), "") << "led ashore before the league's tutorial";
 }
 
 const auto kStopName = [](const testing::TestParamInfo<Cut>& cut) { return cut.param.chain[cut.param.stop].name; };

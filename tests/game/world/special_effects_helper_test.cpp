@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/battle/battle_test.h"
@@ -157,6 +159,50 @@ TEST_F(EffectsHub, EveryImpactShowsSoundsAndIsOverBeforeItGoesBack) {
         EXPECT_EQ(particles(), 0u);
         Play("wait 0.1");
         EXPECT_EQ(PoolsManager::Item(name)->spawnedCount(), 0);
+    }
+}
+
+class Pace : public BattleTest {
+protected:
+    /// Game seconds in a real second on a device that manages 20 frames a second, slower than the game lets a frame
+    /// take: the game falls behind real time, and it must fall behind alike wherever it is.
+    double GameSecondsInASlowSecond() {
+        constexpr int kSlowFrames = 20;
+        const double start = Time::Now();
+        pilot.Step(kSlowFrames, 1.f / kSlowFrames);
+        return Time::Now() - start;
+    }
+    void StartHunt() {
+        Play("until menu harbor\ntap Adventure\nuntil menu adventure_map\ntap PigHunt\nuntil menu fight_start");
+        Play("tap StartFight\nuntil scene Gameplay\nwait 3");
+    }
+};
+
+TEST_F(Pace, StaysTheSameFromTheStartThroughPausesSlowMotionAndTheScenesThatFollow) {
+    constexpr double kPace = 0.03333 / 0.05;  // the longest frame that the game allows, in one of 20 frames a second
+    Play("set quick_fight_tokens int 3\nset advanture_stars text 3,3,3,3,3,3,3");
+    const struct {
+        const char* where;
+        std::function<void()> reach;
+    } moments[] = {
+        {"the harbor after the start", [&] { Play("until menu harbor\nwait 1"); }},
+        {"the first fight", [&] { StartHunt(); }},
+        {"after a pause", [&] { Play("back\nuntil menu pause\nwait 1\nback\nwait 1"); }},
+        {"after slow motion",
+         [&] {
+             Singletons::Get<Hub>()->SlowTimeScale(2, false);
+             Play("wait 1");
+             Singletons::Get<Hub>()->RestoreTimeScale(2);
+             Play("wait 1");
+         }},
+        {"the harbor after the fight",
+         [&] { Play("back\nuntil menu pause\ntap HuntButtons/Buttons/ToMap\nuntil scene Map\nwait 2"); }},
+        {"the next fight", [&] { StartHunt(); }},
+    };
+    for (const auto& [where, reach] : moments) {
+        reach();
+        EXPECT_EQ(Time::Scale(), 1) << where;
+        EXPECT_NEAR(GameSecondsInASlowSecond(), kPace, 0.01) << where;
     }
 }
 
