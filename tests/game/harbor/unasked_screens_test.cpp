@@ -1,4 +1,5 @@
 #include "game/harbor/harbor_test.h"
+#include "game/harbor/harbor_ui_script.h"
 #include "game/shell/esc_handler_main_menu.h"
 #include "platform/purchases/stand_in_store.h"
 
@@ -80,6 +81,36 @@ const Interruption kInterruptions[] = {
      "hull_fuse_tutor_complete"},
 };
 INSTANTIATE_TEST_SUITE_P(, UnaskedScreen, testing::ValuesIn(kInterruptions));
+
+using PensionTutorial = HarborTest;
+
+// A chest that ran out while the player was at sea opens before the harbor, with the pension tutorial already due.
+TEST_F(PensionTutorial, EndsWithThePensionsOwnRewardAlone) {
+    Play(
+        "set pension_tutor_complete bool false\nset hull_fuse_tutor_complete bool false\nchest 2 0 0 20\nuntil menu "
+        "dialog");
+    ReturnFromAFight(600);
+    Play(
+        "until menu open_lootbox\ntap OpenBox\nuntil menu rewards\ntake rewards\nuntil menu extra_item\ntap "
+        "ExtraItem/SafeArea/Panel/Close");
+    EXPECT_TRUE(EscHandlerMainMenu::InPensionTutorial);
+    EXPECT_FALSE(HarborUIScript::shoudStartHullFuseTutor);
+
+    Play(R"(until menu dialog
+            read dialog
+            until menu tutorial
+            tap hand
+            until menu shop
+            tap hand
+            until menu open_lootbox
+            tap OpenBox
+            until menu rewards
+            take rewards
+            until menu dialog
+            expect saved pension_tutor_complete true)");
+    EXPECT_FALSE(EscHandlerMainMenu::InPensionTutorial);
+    EXPECT_TRUE(HarborUIScript::shoudStartHullFuseTutor);
+}
 
 }  // namespace
 }  // namespace game
