@@ -23,6 +23,8 @@ struct Interruption {
     void (*prepare)();
     /// Saved once the tutorial is over.
     const char* done;
+    /// Strong enough for the duels that some tutorials lead to.
+    const char* ship = "boat 4 cannon sniper torpedo";
 };
 
 bool OnScreen(std::string_view menu) { return std::ranges::count(pilot::VisibleMenus(), menu) > 0; }
@@ -38,7 +40,7 @@ protected:
 TEST_P(UnaskedScreen, WaitsForTheTutorialAndBothPayInFull) {
     const Interruption& interruption = GetParam();
     const bool chest = interruption.screen == Unasked::FinishedChest;
-    Play(fmt::format("ship boat 4 cannon sniper torpedo\n{}{}", interruption.setUp, chest ? "\nchest 1 0 0 3" : ""));
+    Play(fmt::format("ship {}\n{}{}", interruption.ship, interruption.setUp, chest ? "\nchest 1 0 0 3" : ""));
     if (interruption.prepare) interruption.prepare();
     pilot.Start();
     // The tutorial's dialog, where it has one, comes first.
@@ -69,6 +71,8 @@ const Interruption kInterruptions[] = {
      "hull_fuse_tutor_complete"},
     {"FirstHuntAndChest", Unasked::FinishedChest, "set quickfight_tutr_complete bool false\nset advanture_stars text 0",
      nullptr, "quickfight_tutr_complete"},
+    {"FirstCatAndChest", Unasked::FinishedChest, "set id_to_install_tutor int 1001", nullptr,
+     "start_lvl_tutorial_complete", "boat 1 sniper"},
     {"LeagueAndChest", Unasked::FinishedChest, "set start_lvl_tutorial_complete bool false", nullptr,
      "start_lvl_tutorial_complete"},
     {"ItemTipAndChest", Unasked::FinishedChest, "", [] { LocalData::DeathsStreak = 2; }, nullptr},
@@ -86,13 +90,17 @@ using PensionTutorial = HarborTest;
 
 // A chest that ran out while the player was at sea opens before the harbor, with the pension tutorial already due.
 TEST_F(PensionTutorial, EndsWithThePensionsOwnRewardAlone) {
-    Play(
-        "set pension_tutor_complete bool false\nset hull_fuse_tutor_complete bool false\nchest 2 0 0 20\nuntil menu "
-        "dialog");
+    Play(R"(set pension_tutor_complete bool false
+            set hull_fuse_tutor_complete bool false
+            chest 2 0 0 20
+            until menu dialog)");
     ReturnFromAFight(600);
-    Play(
-        "until menu open_lootbox\ntap OpenBox\nuntil menu rewards\ntake rewards\nuntil menu extra_item\ntap "
-        "ExtraItem/SafeArea/Panel/Close");
+    Play(R"(until menu open_lootbox
+            tap OpenBox
+            until menu rewards
+            take rewards
+            until menu extra_item
+            tap ExtraItem/SafeArea/Panel/Close)");
     EXPECT_TRUE(EscHandlerMainMenu::InPensionTutorial);
     EXPECT_FALSE(HarborUIScript::shoudStartHullFuseTutor);
 
