@@ -124,11 +124,10 @@ void MapSceneManager::ShowHarbor() {
 }
 
 void MapSceneManager::TryShowLeagueEndByTimeoutIfNeeded() {
-    if (!EscHandlerMainMenu::RequiredStuffShown || !mustShowLeagueEnd) return;
-    const std::string screen = escHandler->GetCurrentVisibleScreenId();
-    if (screen == "map" || screen == "harbor")
+    if (!mustShowLeagueEnd) return;
+    if (escHandler->MayOpenUnasked({"map", "harbor"}))
         ShowLeagueEnd();
-    else if (screen == "league_table")
+    else if (escHandler->MayOpenUnasked({"league_table"}))
         escHandler->BackByStack();  // which asks again, with the map on top
 }
 

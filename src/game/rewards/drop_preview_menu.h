@@ -57,6 +57,8 @@ public:
     /// The reward is that of a duel, and the battle goes on after it.
     inline static bool InBattleReward = false;
     inline static bool OfferAddItemForAd = false;
+    /// The reward is the pension tutorial's own box, whose close ends that tutorial.
+    inline static bool InPensionTutorialReward = false;
 
 private:
     void ShowAsNews(std::string_view titleKey);

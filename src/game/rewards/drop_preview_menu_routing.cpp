@@ -25,7 +25,8 @@ bool DuelsGoOn() {
 }  // namespace
 
 void DropPreviewMenu::Close() {
-    if ((onMapScene || afterDefeat) && std::exchange(EscHandlerMainMenu::InPensionTutorial, false)) {
+    if (std::exchange(InPensionTutorialReward, false)) {
+        EscHandlerMainMenu::InPensionTutorial = false;
         HarborUIScript::shoudStartHullFuseTutor = true;
         Hide();
         return escHandler->dialogsMenu->ShowMapDialog("after_pension_tutor");

@@ -45,10 +45,7 @@ std::string SpeedupByAdText(int seconds) {
 
 /// A box never opens on an unchecked clock, nor in the middle of something else.
 bool MayOpenNow(const Registry& menus) {
-    const std::string screen = menus.GetCurrentVisibleScreenId();
-    return BackendCommunicationHandler::instance->TimeSynced() && Registry::RequiredStuffShown &&
-           !Registry::InSetupItemTutorial && !LootboxInfoMenu::TimerDecreaseSequenceInProgress &&
-           (screen == "harbor" || screen == kInfoScreenId);
+    return BackendCommunicationHandler::instance->TimeSynced() && menus.MayOpenUnasked({"harbor", kInfoScreenId});
 }
 
 void StartTutorialIfDue() {

@@ -1,5 +1,7 @@
 #include "game/shell/esc_handler_main_menu.h"
 
+#include <algorithm>
+
 #include "game/battle/cat_slot_script.h"
 #include "game/harbor/customization_handler.h"
 #include "game/harbor/customization_screen.h"
@@ -24,6 +26,7 @@
 #include "game/rewards/lootbox_info_menu.h"
 #include "game/rewards/no_place_for_lootboxes_menu.h"
 #include "game/rewards/open_lootbox_menu_script.h"
+#include "game/shell/tutorial_blackout.h"
 #include "game/shell/ui_top_panel.h"
 #include "game/shop/get_item_for_ad_menu.h"
 #include "game/shop/shop_dialog.h"
@@ -64,6 +67,18 @@ bool TutorialCloses(Exit exit) {
 }
 
 bool IsOpen(Exit exit) { return Registry::RequiredStuffShown && !TutorialCloses(exit); }
+
+/// A lesson runs from the moment that the next harbor is bound to begin it.
+bool AnyTutorialRuns() {
+    return HarborUIScript::shoudStartHullFuseTutor ||
+           std::ranges::any_of(kTutorialPhases, [](const auto& phase) { return *phase.running; });
+}
+
+/// A fuse, an advertisement or a reward sequence holds the screens where they are.
+bool Busy(const Registry& menus) {
+    return menus.inMatchmaking || CustomizationHandler::inFuseProcess || NotificationHandler::PauseForAds ||
+           LootboxInfoMenu::TimerDecreaseSequenceInProgress;
+}
 
 }  // namespace
 
@@ -109,9 +124,7 @@ void EscHandlerMainMenu::AddMenuToStack(BaseUIMenu& menu) {
 }
 
 void EscHandlerMainMenu::BackByStack() {
-    const bool busy = inMatchmaking || CustomizationHandler::inFuseProcess || NotificationHandler::PauseForAds ||
-                      game::LootboxInfoMenu::TimerDecreaseSequenceInProgress;
-    if (!Top() || busy || !Debounce()) return;
+    if (!Top() || Busy(*this) || !Debounce()) return;
     InventoryUIItem::backButtonClicked = CatSlotScript::backButtonClicked = true;
     if (Top()->menuId == kRootId) return ExitConfirmMenu->Show(false);
 
@@ -124,6 +137,11 @@ void EscHandlerMainMenu::BackByStack() {
 
 std::string EscHandlerMainMenu::GetCurrentVisibleScreenId() const {
     return Top() ? Top()->menuId : std::string(kRootId);
+}
+
+bool EscHandlerMainMenu::MayOpenUnasked(std::initializer_list<std::string_view> over) const {
+    if (!RequiredStuffShown || Busy(*this) || AnyTutorialRuns() || TutorBlackout->visible) return false;
+    return std::ranges::find(over, GetCurrentVisibleScreenId()) != over.end();
 }
 
 void EscHandlerMainMenu::ShowRubyShop() {

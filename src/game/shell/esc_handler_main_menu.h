@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "game/shell/esc_handler.h"
 
@@ -40,6 +42,10 @@ public:
     /// At the harbor it asks whether to quit instead.
     void BackByStack() override;
     std::string GetCurrentVisibleScreenId() const;
+    /// Whether a screen that nobody asked for (a finished box, a late purchase, a league end) may open over the screen
+    /// on top, one of `over`. It waits for the chain of screens, for whatever is under way, and for every tutorial: the
+    /// tutorial's overlay lies above all screens, and would leave the new one out of reach.
+    bool MayOpenUnasked(std::initializer_list<std::string_view> over) const;
     /// For a player who is short of rubies.
     void ShowRubyShop();
 

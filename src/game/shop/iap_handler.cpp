@@ -112,9 +112,9 @@ void IapHandler::CompleteSavedPurchases() {
 bool IapHandler::MenusHaveRoom() const {
     if (!escHandler || CustomizationHandler::inFuseProcess) return false;
     const std::string screen = escHandler->GetCurrentVisibleScreenId();
+    // The offer may be one of the chain's screens, which goes on after the rewards.
     if (screen == "starter_pack") return true;
-    if (!Registry::RequiredStuffShown || Registry::TutorialBlocksSettings()) return false;
-    return screen == "shop" || (screen == "harbor" && escHandler->HarborUi->visible);
+    return escHandler->MayOpenUnasked({"shop", "harbor"}) && (screen != "harbor" || escHandler->HarborUi->visible);
 }
 
 void IapHandler::UpdateCurrencyLabels() {

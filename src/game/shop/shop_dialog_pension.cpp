@@ -7,6 +7,7 @@
 #include "game/online/analytics_events_handler.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/online/tutorial_report.h"
+#include "game/rewards/drop_preview_menu.h"
 #include "game/shell/dialogs_menu.h"
 #include "game/shell/esc_handler_main_menu.h"
 #include "game/shell/icon_tags.h"
@@ -98,6 +99,7 @@ void ShopDialog::ClaimPension() {
     first ? EndPensionTutorial() : ReportPensionClaim();
     UpdatePensionItem(false);
     OpenAtOnce(std::move(box));
+    DropPreviewMenu::InPensionTutorialReward = first;
 }
 
 void ShopDialog::EndPensionTutorial() {

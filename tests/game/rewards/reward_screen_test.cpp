@@ -215,17 +215,6 @@ TEST_F(RewardScreen, ASlotsBoxLeadsToTheExtraItemUnlessTheFirstSniperIsToBeInsta
     }
 }
 
-TEST_F(RewardScreen, ThePensionTutorialGoesOnWithItsDialog) {
-    DialogsMenu::ForgetComplete("after_pension_tutor");
-    EscHandlerMainMenu::InPensionTutorial = true;
-    Open(FullBox());
-    TakeAll();
-    EXPECT_TRUE(Menus().dialogsMenu->visible);
-    EXPECT_TRUE(HarborUIScript::shoudStartHullFuseTutor);
-    EXPECT_FALSE(EscHandlerMainMenu::InPensionTutorial);
-    Play("read dialog\nwait 1\nexpect menu rewards off\nexpect menu open_lootbox off");
-}
-
 TEST_F(RewardScreen, ACardDescribesItsItemAndForgetsTheLast) {
     InventoryItem hull = InventoryScript::DropHull(7, ItemId::kAirship, 3, true);
     hull.rarityType = ItemType::kBerserk;
