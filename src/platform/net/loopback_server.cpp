@@ -3,9 +3,6 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/log.h"
 
 namespace platform {
@@ -13,14 +10,11 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kMaxRequestBytes = 4 << 20;
+constexpr const char* kPlainText = "text/plain; charset=UTF-8";
 
 HttpRequest Convert(const httplib::Request& incoming) {
     HttpRequest request{.method = incoming.method, .url = incoming.target, .body = incoming.body};
-    for (const auto& [name, value] : incoming.headers) {
-        std::string lower = name;
-        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        request.headers[lower] = value;
-    }
+    for (const auto& [name, value] : incoming.headers) request.headers[HeaderName(name)] = value;
     return request;
 }
 
@@ -31,7 +25,10 @@ LoopbackServer::LoopbackServer(HttpHandler given)
     const auto serve = [this](const httplib::Request& incoming, httplib::Response& outgoing) {
         const HttpResponse response = handler(Convert(incoming));
         outgoing.status = response.status;
-        outgoing.set_content(response.body, "text/plain; charset=UTF-8");
+        for (const auto& [name, value] : response.headers)
+            if (name != "content-type") outgoing.set_header(name, value);
+        const auto type = response.headers.find("content-type");
+        outgoing.set_content(response.body, type == response.headers.end() ? kPlainText : type->second);
     };
     server->Get(".*", serve).Post(".*", serve).Put(".*", serve);
     server->set_payload_max_length(kMaxRequestBytes);
