@@ -16,8 +16,8 @@ using Outcome = platform::BlobAnswer::Outcome;
 
 constexpr const char* kContainer = "savesandroid";
 constexpr const char* kDossierSuffix = "_dossier";
-// Where a snapshot has been cut short, it still begins as every snapshot does. A text that begins otherwise is none,
-// but something else that answered in the store's place, such as a page of the network on the way.
+// A snapshot that was cut short still begins as every snapshot does. A text that begins otherwise is no snapshot, but
+// something that answered in the store's place, such as a sign-in page.
 constexpr std::string_view kSnapshotStart = R"({"p1":)";
 
 std::string Dossier() {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr std::size_t kMaxRequestBytes = 4 << 20;
-constexpr const char* kPlainText = "text/plain; charset=UTF-8";
 
 HttpRequest Convert(const httplib::Request& incoming) {
     HttpRequest request{.method = incoming.method, .url = incoming.target, .body = incoming.body};
@@ -25,10 +24,8 @@ LoopbackServer::LoopbackServer(HttpHandler given)
     const auto serve = [this](const httplib::Request& incoming, httplib::Response& outgoing) {
         const HttpResponse response = handler(Convert(incoming));
         outgoing.status = response.status;
-        for (const auto& [name, value] : response.headers)
-            if (name != "content-type") outgoing.set_header(name, value);
-        const auto type = response.headers.find("content-type");
-        outgoing.set_content(response.body, type == response.headers.end() ? kPlainText : type->second);
+        for (const auto& [name, value] : response.headers) outgoing.set_header(name, value);
+        outgoing.set_content(response.body, "text/plain; charset=UTF-8");
     };
     server->Get(".*", serve).Post(".*", serve).Put(".*", serve);
     server->set_payload_max_length(kMaxRequestBytes);

@@ -203,6 +203,30 @@ TEST_F(CloudSaves, AGameLeftAtTheUnreadableSaveOffersItAgainAndKeepsItUntilThePl
     EXPECT_EQ(platform::ReadFile(Blob("_dossier")), ",1,0,0");
 }
 
+TEST_F(CloudSaves, OnlyADossierThatReadsAsOneIsTakenForASave) {
+    const struct {
+        const char* dossier;
+        bool found;
+    } cases[] = {
+        {"Pirate,3,1200,55", true},
+        {"Pi,ra,te,3,1200,55", true},
+        {",1,0,0", true},
+        {"<html>Sign in to sail on</html>", false},
+        {"", false},
+        {"Pirate,3,1200", false},
+        {"Pirate,3,1200,lots", false},
+    };
+    for (const auto& [dossier, found] : cases) {
+        SCOPED_TRACE(dossier);
+        Reinstall();
+        ASSERT_TRUE(platform::ReplaceFile(Blob("_dossier"), dossier));
+        Install();
+        EXPECT_EQ(Cloud().haveSaveToLoad, found);
+        EXPECT_EQ(Cloud().networkError, !found);
+        EXPECT_TRUE(LocalData::NeedCloudSaveCheck);
+    }
+}
+
 TEST_F(CloudSaves, WithoutANetworkNothingIsDecidedOrMarkedAsSaved) {
     Install(false);
     EXPECT_EQ(completed.Take(), 1);
