@@ -10,17 +10,17 @@ class ScriptedCloud final : public platform::BlobStore {
 public:
     ScriptedCloud(platform::BlobStore& store, const ScriptedNetwork& network) : store(store), network(network) {}
 
-    platform::PendingResponse GetText(const std::string& container, const std::string& name) override {
+    platform::PendingBlob GetText(const std::string& container, const std::string& name) override {
         return network.online ? store.GetText(container, name) : Unreachable();
     }
-    platform::PendingResponse PutText(const std::string& container, const std::string& name,
-                                      const std::string& text) override {
+    platform::PendingBlob PutText(const std::string& container, const std::string& name,
+                                  const std::string& text) override {
         return network.online ? store.PutText(container, name, text) : Unreachable();
     }
 
 private:
-    static platform::PendingResponse Unreachable() {
-        return platform::PendingResponse(platform::HttpResponse::Failure("The network is off"));
+    static platform::PendingBlob Unreachable() {
+        return platform::PendingBlob({platform::BlobAnswer::Outcome::Failed, "The network is off"});
     }
 
     platform::BlobStore& store;

@@ -3,6 +3,14 @@
 #include "platform/net/http_client.h"
 
 namespace game {
+namespace {
+
+/// False for a failed request and for a refusal.
+bool Accepted(const platform::HttpResponse& response) {
+    return response.Ok() && response.body != backend::kInvalidRequest && response.body != backend::kVersionNotSupported;
+}
+
+}  // namespace
 
 platform::PendingResponse BackendChannel::Post(const backend::Endpoint& endpoint, std::string_view json) const {
     auto request =
@@ -13,10 +21,6 @@ platform::PendingResponse BackendChannel::Post(const backend::Endpoint& endpoint
 
 std::optional<std::string> BackendChannel::Read(const platform::HttpResponse& response) const {
     return Accepted(response) ? keys.Decrypt(response.body) : std::nullopt;
-}
-
-bool BackendChannel::Accepted(const platform::HttpResponse& response) {
-    return response.Ok() && response.body != backend::kInvalidRequest && response.body != backend::kVersionNotSupported;
 }
 
 bool BackendChannel::RefusesVersion(const platform::HttpResponse& response) {

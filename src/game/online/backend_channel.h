@@ -19,8 +19,6 @@ public:
     /// The plain text of an answer. Nothing for a failed request, a refusal or a body that does not decrypt.
     std::optional<std::string> Read(const platform::HttpResponse& response) const;
 
-    /// False for a failed request and for a refusal.
-    static bool Accepted(const platform::HttpResponse& response);
     /// The backend no longer serves this build.
     static bool RefusesVersion(const platform::HttpResponse& response);
     /// What went wrong, for the log.

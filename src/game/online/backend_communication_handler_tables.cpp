@@ -155,7 +155,8 @@ engine::Routine BackendCommunicationHandler::UploadMpFightResult(ShipSetupData s
     while (!pending.Done()) co_await engine::NextFrame();
 
     NoteVersionRefusal(pending.Get());
-    if (BackendChannel::Accepted(pending.Get())) {
+    // A sign-in page on the way answers 200 too.
+    if (BackendChannel::Get().Read(pending.Get()) == backend::kFightResultFiled) {
         engine::Log("fight result upload ok");
         if (LocalData::PlayerShipSetup.Get() == before) LocalData::ShipSetupChanged = false;
     } else {

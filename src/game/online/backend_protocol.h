@@ -22,6 +22,9 @@ constexpr Endpoint kFightResult{"/IV2_StoreFightResult", 20};
 /// The form field that carries a request's encrypted JSON.
 constexpr std::string_view kParamsField = "params";
 
+/// The backend's encrypted word that it has filed a fight result.
+constexpr std::string_view kFightResultFiled = "ok";
+
 // The two refusals, which travel unencrypted.
 constexpr std::string_view kInvalidRequest = "invalid request";
 constexpr std::string_view kVersionNotSupported = "ver isnt supported";

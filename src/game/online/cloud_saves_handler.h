@@ -31,7 +31,7 @@ public:
     bool cloudSaveExistChecked = false;
     /// An existence check or a download is running. They never run together.
     bool requestInProgress = false;
-    /// The last of them failed. A check that finds no save has not.
+    /// The last of them failed, or what answered may not have been the store. A check that finds no save has not.
     bool networkError = false;
     /// The save that was found cannot be restored, now or on another try: its snapshot is gone, or unreadable.
     bool saveUnreadable = false;

@@ -91,7 +91,8 @@ platform::HttpResponse DefaultBackend::Handle(const platform::HttpRequest& reque
         return Answer(keys.Encrypt(backend::ShortenShips(rivals.dump())));
     }
     if (path == backend::kFightResult.path && params.contains("userData") && IsShip(params["userData"]))
-        return ships->Store(params["userData"]) ? Answer(keys.Encrypt("ok")) : platform::HttpResponse{kHttpServerError};
+        return ships->Store(params["userData"]) ? Answer(keys.Encrypt(backend::kFightResultFiled))
+                                                : platform::HttpResponse{kHttpServerError};
     return Answer(backend::kInvalidRequest);
 }
 

@@ -1,5 +1,6 @@
 #include "game/online/profile_load_menu.h"
 
+#include "engine/text/label.h"
 #include "game/harbor/customization_handler.h"
 #include "game/modes/map_scene_manager.h"
 #include "game/online/backend_communication_handler.h"
@@ -14,6 +15,7 @@ ENGINE_COMPONENT(ProfileLoadMenu);
 
 void ProfileLoadMenu::Describe(engine::Type<ProfileLoadMenu>& type) {
     type.Extends<BaseUIMenu>();
+    type.Field("title", &ProfileLoadMenu::title);
     type.Method("StartDownloading", &ProfileLoadMenu::StartDownloading);
     type.Method("DenyProfileLoading", &ProfileLoadMenu::DenyProfileLoading);
 }
@@ -59,6 +61,8 @@ void ProfileLoadMenu::UpdateView() {
 }
 
 void ProfileLoadMenu::SetView(View view) {
+    // A closing screen keeps its title while it fades.
+    if (view != View::None) title->SetKey(view == View::Unreadable ? "restore_unreadable_title" : "restore_title");
     SetAnimatorBool("content_visible", view == View::Offer);
     SetAnimatorBool("loading_visible", view == View::Loading);
     SetAnimatorBool("error_visible", view == View::Error);

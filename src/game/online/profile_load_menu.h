@@ -2,6 +2,10 @@
 
 #include "game/shell/base_ui_menu.h"
 
+namespace engine {
+class Label;
+}
+
 namespace game {
 
 /// Offers a new install the save that was found in the cloud. Its animator shows one of "content_visible",
@@ -25,6 +29,8 @@ private:
     void UpdateView();
     void SetView(View view);
     void TakeUpRestoredSave();
+
+    engine::Ref<engine::Label> title;
 };
 
 }  // namespace game

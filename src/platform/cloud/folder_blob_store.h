@@ -11,8 +11,8 @@ class FolderBlobStore final : public BlobStore {
 public:
     explicit FolderBlobStore(std::filesystem::path root) : root(std::move(root)) {}
 
-    PendingResponse GetText(const std::string& container, const std::string& name) override;
-    PendingResponse PutText(const std::string& container, const std::string& name, const std::string& text) override;
+    PendingBlob GetText(const std::string& container, const std::string& name) override;
+    PendingBlob PutText(const std::string& container, const std::string& name, const std::string& text) override;
 
 private:
     std::filesystem::path FileOf(const std::string& container, const std::string& name) const;

@@ -10,6 +10,8 @@
 namespace platform {
 namespace {
 
+using enum BlobAnswer::Outcome;
+
 constexpr const char* kServiceVersion = "2017-04-17";
 constexpr const char* kContentType = "text/plain; charset=UTF-8";
 
@@ -29,6 +31,30 @@ std::string StringToSign(const HttpRequest& request, const std::string& account)
     return text + fmt::format("/{}{}", account, UrlPath(request.url));
 }
 
+/// Every answer of the store carries its id for the request and the version of the protocol that it spoke, the one
+/// that we asked for. A sign-in page or a proxy's own page has neither.
+bool IsTheStores(const HttpResponse& response) {
+    const auto version = response.headers.find("x-ms-version");
+    return response.headers.contains("x-ms-request-id") && version != response.headers.end() &&
+           version->second == kServiceVersion;
+}
+
+BlobAnswer Failure(const HttpResponse& response) {
+    const bool stranger = response.status != 0 && !IsTheStores(response);
+    return {Failed, stranger ? response.ErrorText() + " from a server other than the store" : response.ErrorText()};
+}
+
+BlobAnswer ReadGot(const HttpResponse& response) {
+    if (IsTheStores(response) && response.status == kHttpOk) return {Found, response.body};
+    if (IsTheStores(response) && response.status == kHttpNotFound) return {Missing};
+    return Failure(response);
+}
+
+BlobAnswer ReadPut(const HttpResponse& response) {
+    if (IsTheStores(response) && response.status == kHttpCreated) return {Stored};
+    return Failure(response);
+}
+
 }  // namespace
 
 RestBlobStore::RestBlobStore(std::string storageUrl, std::string storageAccount, const std::string& accessKey)
@@ -38,15 +64,16 @@ RestBlobStore::RestBlobStore(std::string storageUrl, std::string storageAccount,
     if (key.empty()) engine::Warn("The setting accessKey is missing or is not Base64");
 }
 
-PendingResponse RestBlobStore::GetText(const std::string& container, const std::string& name) {
-    return SignAndSend({.method = "GET", .url = UrlOf(container, name)});
+PendingBlob RestBlobStore::GetText(const std::string& container, const std::string& name) {
+    return {SignAndSend({.method = "GET", .url = UrlOf(container, name)}), ReadGot};
 }
 
-PendingResponse RestBlobStore::PutText(const std::string& container, const std::string& name, const std::string& text) {
-    return SignAndSend({.method = "PUT",
-                        .url = UrlOf(container, name),
-                        .headers = {{"Content-Type", kContentType}, {"x-ms-blob-type", "BlockBlob"}},
-                        .body = text});
+PendingBlob RestBlobStore::PutText(const std::string& container, const std::string& name, const std::string& text) {
+    return {SignAndSend({.method = "PUT",
+                         .url = UrlOf(container, name),
+                         .headers = {{"Content-Type", kContentType}, {"x-ms-blob-type", "BlockBlob"}},
+                         .body = text}),
+            ReadPut};
 }
 
 std::string RestBlobStore::UrlOf(const std::string& container, const std::string& name) const {

@@ -12,8 +12,8 @@ public:
     /// `accessKey` is in Base64.
     RestBlobStore(std::string storageUrl, std::string storageAccount, const std::string& accessKey);
 
-    PendingResponse GetText(const std::string& container, const std::string& name) override;
-    PendingResponse PutText(const std::string& container, const std::string& name, const std::string& text) override;
+    PendingBlob GetText(const std::string& container, const std::string& name) override;
+    PendingBlob PutText(const std::string& container, const std::string& name, const std::string& text) override;
 
 private:
     std::string UrlOf(const std::string& container, const std::string& name) const;

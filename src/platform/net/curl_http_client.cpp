@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/strings.h"
+
 namespace platform {
 namespace {
 
@@ -29,6 +31,8 @@ public:
         SetContent(request);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         if (!easy || curl_multi_add_handle(multi, easy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
     }
 
@@ -52,7 +56,8 @@ public:
         }
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        response.Finish({static_cast<int>(status), std::move(received)});
+        response.Finish(
+            {.status = static_cast<int>(status), .body = std::move(received), .headers = std::move(receivedHeaders)});
     }
 
 private:
@@ -87,10 +92,22 @@ private:
         return count;
     }
 
+    /// Called once for each line of the head, the status line included.
+    static std::size_t ReceiveHeader(char* data, std::size_t, std::size_t count, void* transfer) {
+        const std::string_view line(data, count);
+        auto& received = static_cast<Transfer*>(transfer)->receivedHeaders;
+        // An interim answer, such as 100 Continue, has a head of its own.
+        if (line.starts_with("HTTP/")) received.clear();
+        if (const auto colon = line.find(':'); colon != std::string_view::npos)
+            received[HeaderName(line.substr(0, colon))] = engine::Trim(line.substr(colon + 1));
+        return count;
+    }
+
     CURLM* multi;
     CURL* easy;
     curl_slist* headers = nullptr;
     std::string received;
+    std::map<std::string, std::string> receivedHeaders;
     PendingResponse response;
 };
 

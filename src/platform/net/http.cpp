@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "engine/core/strings.h"
@@ -35,6 +36,12 @@ std::optional<std::string> FormDecode(std::string_view text) {
 }  // namespace
 
 std::string HttpResponse::ErrorText() const { return status == 0 ? failure : fmt::format("HTTP {}", status); }
+
+std::string HeaderName(std::string_view name) {
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
 
 std::string UrlEncode(std::string_view text) {
     std::string encoded;

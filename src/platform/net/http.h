@@ -32,6 +32,8 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string failure;
+    /// Names in lower case.
+    std::map<std::string, std::string> headers;
 };
 
 /// A response that may still be on its way. Copies share it, and it is safe to drop them all before it arrives.
@@ -54,6 +56,8 @@ using HttpHandler = std::function<HttpResponse(const HttpRequest&)>;
 /// Puts a handler within reach of the HttpClient, and gives the origin that it answers at.
 using HttpHost = std::function<std::string(HttpHandler)>;
 
+/// A header's name as a receiver keeps it: in lower case, since the sender's spelling means nothing.
+std::string HeaderName(std::string_view name);
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string UrlEncode(std::string_view text);
 /// `path` starts with a slash; `base` may end with one.

@@ -3,9 +3,6 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/log.h"
 
 namespace platform {
@@ -16,11 +13,7 @@ constexpr std::size_t kMaxRequestBytes = 4 << 20;
 
 HttpRequest Convert(const httplib::Request& incoming) {
     HttpRequest request{.method = incoming.method, .url = incoming.target, .body = incoming.body};
-    for (const auto& [name, value] : incoming.headers) {
-        std::string lower = name;
-        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        request.headers[lower] = value;
-    }
+    for (const auto& [name, value] : incoming.headers) request.headers[HeaderName(name)] = value;
     return request;
 }
 
@@ -31,6 +24,7 @@ LoopbackServer::LoopbackServer(HttpHandler given)
     const auto serve = [this](const httplib::Request& incoming, httplib::Response& outgoing) {
         const HttpResponse response = handler(Convert(incoming));
         outgoing.status = response.status;
+        for (const auto& [name, value] : response.headers) outgoing.set_header(name, value);
         outgoing.set_content(response.body, "text/plain; charset=UTF-8");
     };
     server->Get(".*", serve).Post(".*", serve).Put(".*", serve);

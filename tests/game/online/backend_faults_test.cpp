@@ -31,8 +31,6 @@ struct Fault {
     platform::HttpResponse response;
     /// Sent properly encrypted, in place of `response`.
     const char* encrypted = nullptr;
-    /// The answer to an upload is not read beyond the two refusals.
-    bool failsUpload = true;
 };
 
 const Fault kFaults[] = {
@@ -42,10 +40,10 @@ const Fault kFaults[] = {
     {"ServerError", {}, {500, "ver isnt supported"}},
     {"InvalidRequest", {}, {200, "invalid request"}},
     {"OldVersion", {}, {200, "ver isnt supported"}},
-    {.name = "Garbage", .response = {200, "<html>Welcome to the harbor's guest network</html>"}, .failsUpload = false},
-    {.name = "EncryptedGarbage", .encrypted = "yesterday|125", .failsUpload = false},
-    {.name = "EncryptedHalf", .encrypted = R"([{"A":"2030-05-06T07:08:09Z|)", .failsUpload = false},
-    {.name = "EncryptedNull", .encrypted = "null", .failsUpload = false},
+    {.name = "SignInPage", .response = {200, "<html>Welcome to the harbor's guest network</html>"}},
+    {.name = "EncryptedGarbage", .encrypted = "yesterday|125"},
+    {.name = "EncryptedHalf", .encrypted = R"([{"A":"2030-05-06T07:08:09Z|)"},
+    {.name = "EncryptedNull", .encrypted = "null"},
 };
 
 class BackendFault : public OnlineTest, public testing::WithParamInterface<Fault> {
@@ -67,6 +65,12 @@ protected:
     }
 
     static bool RefusesTheVersion() { return GetParam().name == std::string("OldVersion"); }
+
+    /// The backend answers as it should again.
+    void Mend() {
+        channel.emplace(server.Origin(), server.keys);
+        server.AnswerEncrypted(backend::kFightResult, backend::kFightResultFiled);
+    }
 
     ScriptedBackend server;
     ImpatientClient client{platform::HttpClient::Get()};
@@ -110,13 +114,18 @@ TEST_P(BackendFault, FailsBothLeagueLoadsAndLeavesTheSavedTable) {
     EXPECT_EQ(client.timeouts.back(), 12);
 }
 
-TEST_P(BackendFault, LeavesAShipThatWasNotTakenForTheNextUpload) {
+TEST_P(BackendFault, LeavesTheShipForTheNextUploadUntilTheBackendTakesIt) {
     Backend().PostFightResults({});
     pilot.Wait(kMoment);
 
-    EXPECT_EQ(LocalData::ShipSetupChanged, GetParam().failsUpload);
+    EXPECT_TRUE(LocalData::ShipSetupChanged);
     EXPECT_EQ(Backend().VerIsUpToDate(), !RefusesTheVersion());
     EXPECT_EQ(client.timeouts.back(), 20);
+
+    Mend();
+    Backend().PostFightResults({});
+    pilot.Wait(kMoment);
+    EXPECT_FALSE(LocalData::ShipSetupChanged);
 }
 
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }

@@ -1,11 +1,14 @@
 #include <optional>
 
+#include "engine/text/label.h"
+#include "engine/text/rich_text.h"
 #include "game/online/cloud_saves_handler.h"
 #include "game/online/online_test.h"
 #include "pilot/screen.h"
 #include "pilot/targets.h"
 #include "platform/crypto/crypto.h"
 #include "platform/files/files.h"
+#include "support/loopback_blob_store.h"
 #include "support/temp_folder.h"
 
 namespace game {
@@ -111,23 +114,32 @@ TEST_F(CloudSaves, ASaveThatCannotBeUsedIsToldApartFromANetworkFailureAndChanges
     Install();
     const std::string fresh = LocalData::GetSerealizedSaves();
 
+    // Only a snapshot that the store holds is beyond help. Any other text came from somewhere else.
     const struct {
+        const char* name;
         std::optional<std::string> blob;
         bool online = true;
-    } cases[] = {{whole.substr(0, whole.size() / 2)}, {""}, {"{}"}, {std::nullopt}, {whole, false}};
-    for (const auto& [blob, online] : cases) {
-        SCOPED_TRACE(online ? blob.value_or("missing") : "offline");
+        bool unreadable = false;
+    } cases[] = {
+        {"cut short", whole.substr(0, whole.size() / 2), true, true},
+        {"gone", std::nullopt, true, true},
+        {"empty", ""},
+        {"no snapshot", "{}"},
+        {"a page", "<html>Sign in to sail on</html>"},
+        {"offline", whole, false},
+    };
+    for (const auto& [name, blob, online, unreadable] : cases) {
+        SCOPED_TRACE(name);
         ASSERT_TRUE(blob ? platform::ReplaceFile(Blob(), *blob) : std::filesystem::remove(Blob()));
         pilot->SetNetwork(online);
-        LocalData::NeedCloudSaveCheck = true;
         completed.Take();
         Download();
 
         EXPECT_EQ(completed.Take(), 1);
-        EXPECT_EQ(Cloud().saveUnreadable, online);
-        EXPECT_EQ(Cloud().networkError, !online);
+        EXPECT_EQ(Cloud().saveUnreadable, unreadable);
+        EXPECT_EQ(Cloud().networkError, !unreadable);
         EXPECT_TRUE(Cloud().haveSaveToLoad);
-        EXPECT_EQ(LocalData::NeedCloudSaveCheck, !online) << "looked for again at the next start";
+        EXPECT_TRUE(LocalData::NeedCloudSaveCheck) << "offered again at the next start";
         EXPECT_FALSE(Cloud().requestInProgress);
         EXPECT_EQ(LocalData::GetSerealizedSaves(), fresh);
     }
@@ -166,6 +178,8 @@ TEST_F(CloudSaves, ASaveThatCannotBeReadIsOwnedUpToAndLeavesOnlyTheWayOn) {
         return buttons;
     };
     EXPECT_THAT(waysOn(), testing::ElementsAre("KeepSailing"));
+    EXPECT_EQ(engine::PlainText(Named("Restore").Find("Ribbon/Title")->Get<engine::Label>()->Markup()),
+              "A Soggy Logbook");
     EXPECT_TRUE(pilot::IsShown(*Named("Restore").Find("Unreadable/Text")));
     EXPECT_FALSE(pilot::IsShown(*Named("Restore").Find("Failure")));
     Play("focus off\nwait 5\nfocus on\nwait 2");
@@ -176,13 +190,41 @@ TEST_F(CloudSaves, ASaveThatCannotBeReadIsOwnedUpToAndLeavesOnlyTheWayOn) {
     EXPECT_NE(LocalData::Nickname.Get(), "Pirate");
 }
 
-TEST_F(CloudSaves, AGameLeftAtTheUnreadableSaveNeitherOffersItAgainNorKeepsItFromBeingReplaced) {
+TEST_F(CloudSaves, AGameLeftAtTheUnreadableSaveOffersItAgainAndKeepsItUntilThePlayerLetsItGo) {
     TryToRestoreAnUnreadableSave();
     pilot.reset();
     pilot.emplace(pilot::PilotSettings{.dataFolder = folder / "data/"});
-    Play("until menu consent\nexpect menu restore off");
+    Play("until menu restore");
+    Upload();
+    EXPECT_EQ(platform::ReadFile(Blob("_dossier")), "Pirate,3,1200,55");
+
+    Play("tap RestoreSave\nwait 2\ntap KeepSailing\nuntil menu consent");
     Upload();
     EXPECT_EQ(platform::ReadFile(Blob("_dossier")), ",1,0,0");
+}
+
+TEST_F(CloudSaves, OnlyADossierThatReadsAsOneIsTakenForASave) {
+    const struct {
+        const char* dossier;
+        bool found;
+    } cases[] = {
+        {"Pirate,3,1200,55", true},
+        {"Pi,ra,te,3,1200,55", true},
+        {",1,0,0", true},
+        {"<html>Sign in to sail on</html>", false},
+        {"", false},
+        {"Pirate,3,1200", false},
+        {"Pirate,3,1200,lots", false},
+    };
+    for (const auto& [dossier, found] : cases) {
+        SCOPED_TRACE(dossier);
+        Reinstall();
+        ASSERT_TRUE(platform::ReplaceFile(Blob("_dossier"), dossier));
+        Install();
+        EXPECT_EQ(Cloud().haveSaveToLoad, found);
+        EXPECT_EQ(Cloud().networkError, !found);
+        EXPECT_TRUE(LocalData::NeedCloudSaveCheck);
+    }
 }
 
 TEST_F(CloudSaves, WithoutANetworkNothingIsDecidedOrMarkedAsSaved) {
@@ -205,12 +247,7 @@ TEST_F(CloudSaves, WithoutANetworkNothingIsDecidedOrMarkedAsSaved) {
 
 TEST_F(CloudSaves, TheSettingsLeadToOtherServersAndTheirSecretsReachNoLog) {
     ScriptedBackend backend;
-    const platform::LoopbackServer storage(
-        [blobs = std::map<std::string, std::string>()](const platform::HttpRequest& request) mutable {
-            if (request.method == "PUT") blobs[request.url] = request.body;
-            return blobs.contains(request.url) ? platform::HttpResponse{200, blobs[request.url]}
-                                               : platform::HttpResponse{404};
-        });
+    const LoopbackBlobStore storage;
     const std::string accessKey = platform::ToBase64(platform::SecureRandomBytes(64));
     settings = fmt::format(R"({{"servUrl": "{}", "channelKey": "{}", "channelIv": "{}",
                                "storageUrl": "{}", "storageAccount": "crew", "accessKey": "{}"}})",
@@ -232,6 +269,94 @@ TEST_F(CloudSaves, TheSettingsLeadToOtherServersAndTheirSecretsReachNoLog) {
     for (const std::string& secret : {accessKey, backend.keys.key, backend.keys.iv, backend.Origin()})
         EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret)));
 }
+
+/// A blob store on the network, where something else may answer in its place.
+class CloudSavesBehindAStranger : public CloudSaves, public testing::WithParamInterface<LoopbackBlobStore::InTheWay> {
+protected:
+    CloudSavesBehindAStranger() {
+        settings = fmt::format(R"({{"storageUrl": "{}", "storageAccount": "crew", "accessKey": "{}"}})", store.Origin(),
+                               platform::ToBase64(std::string(64, 'k')));
+    }
+
+    /// What the store holds for this device.
+    std::optional<std::string> Stored(const std::string& suffix = "") {
+        return store.Blob("savesandroid/" + Handler::GetDeviceId() + suffix);
+    }
+    void Stranger(bool inTheWay) { store.Put(inTheWay ? GetParam() : LoopbackBlobStore::InTheWay::Nothing); }
+    void CheckAgain() {
+        Cloud().IsProfileExisting(Handler::GetDeviceId(), true);
+        pilot->Wait(2);
+    }
+    /// Nothing was decided: the connection message shows, and no upload may overwrite a save that may exist.
+    static void ExpectUndecided() {
+        EXPECT_TRUE(Cloud().networkError && LocalData::NeedCloudSaveCheck);
+        EXPECT_FALSE(Cloud().saveUnreadable);
+    }
+
+    LoopbackBlobStore store;
+};
+
+TEST_P(CloudSavesBehindAStranger, DecidesNothingAndTheRealSaveComesBackWhole) {
+    // A first install on a device without a save.
+    Stranger(true);
+    Install();
+    ExpectUndecided();
+    EXPECT_FALSE(Cloud().haveSaveToLoad || Cloud().cloudSaveExistChecked);
+    Stranger(false);
+    CheckAgain();
+    EXPECT_FALSE(LocalData::NeedCloudSaveCheck || Cloud().haveSaveToLoad);
+
+    // The first upload finds the store busy, the second meets the stranger: the dossier still has to go up first.
+    store.Fail();
+    PlayAndUpload();
+    Stranger(true);
+    Upload();
+    EXPECT_FALSE(LocalData::CloudNameSaved);
+    EXPECT_TRUE(LocalData::LastCloudSaveTime->IsNever());
+    Stranger(false);
+    Upload();
+    EXPECT_EQ(Stored("_dossier"), "Pirate,3,1200,55");
+    EXPECT_EQ(Stored(), LocalData::GetSerealizedSaves());
+
+    // A reinstall, whose check and download meet the stranger before the store.
+    Stranger(true);
+    Install();
+    ExpectUndecided();
+    EXPECT_FALSE(Cloud().haveSaveToLoad || Cloud().cloudSaveExistChecked);
+    Stranger(false);
+    CheckAgain();
+    ASSERT_TRUE(Cloud().haveSaveToLoad);
+    Stranger(true);
+    Download();
+    ExpectUndecided();
+    EXPECT_TRUE(Cloud().haveSaveToLoad);
+    EXPECT_EQ(LocalData::Coins, 0);
+    Stranger(false);
+    Download();
+    EXPECT_EQ(LocalData::GetSerealizedSaves(), Stored());
+
+    // A later snapshot that meets the stranger is not taken for uploaded, and the next one goes up.
+    const DateTime restored = LocalData::LastCloudSaveTime.Get();
+    LocalData::Coins = 1500;
+    Stranger(true);
+    Upload();
+    EXPECT_EQ(LocalData::LastCloudSaveTime.Get(), restored);
+    Stranger(false);
+    Upload();
+    EXPECT_NE(LocalData::LastCloudSaveTime.Get(), restored);
+    const std::string saved = LocalData::GetSerealizedSaves();
+    EXPECT_EQ(Stored(), saved);
+
+    Install();
+    ASSERT_TRUE(Cloud().haveSaveToLoad);
+    Download();
+    EXPECT_EQ(LocalData::GetSerealizedSaves(), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CloudSavesBehindAStranger,
+                         testing::Values(LoopbackBlobStore::InTheWay::SignInPage,
+                                         LoopbackBlobStore::InTheWay::ProxyNotFoundPage),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 }  // namespace
 }  // namespace game

@@ -63,7 +63,7 @@ private:
     std::map<std::string, platform::HttpResponse> answers{
         {"/getServerTimeProd", {platform::kHttpOk, keys.Encrypt("2030-05-06T07:08:09Z|124")}},
         {"/IV2_GetLeague", {platform::kHttpOk, keys.Encrypt("[]")}},
-        {"/IV2_StoreFightResult", {platform::kHttpOk, "anything"}}};
+        {"/IV2_StoreFightResult", {platform::kHttpOk, keys.Encrypt(backend::kFightResultFiled)}}};
     std::map<std::string, std::vector<std::string>> requests;
     platform::LoopbackServer server{[this](const platform::HttpRequest& request) { return Handle(request); }};
     BackendChannel channel{server.Origin(), keys};

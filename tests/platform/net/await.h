@@ -5,7 +5,9 @@
 
 #include "platform/net/http_client.h"
 
-inline platform::HttpResponse Await(const platform::PendingResponse& pending) {
+/// A pending answer once it is there.
+template <class Pending>
+auto Await(const Pending& pending) {
     while (!pending.Done()) {
         platform::HttpClient::Get().Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
