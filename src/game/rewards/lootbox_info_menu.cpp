@@ -278,6 +278,8 @@ void LootboxInfoMenu::ShowSkipIfDue() {
 engine::Routine LootboxInfoMenu::SkipTime() {
     constexpr float kCountSeconds = 1;
     CustomizationHandler::inFuseProcess = TimerDecreaseSequenceInProgress = true;
+    // The price and the offer follow the box at once; only the timer counts down to it.
+    MainMenu()->HarborUi->RefreshLootboxes(false);
     const int before = secondsBeforeSkip;
     const auto skipped = static_cast<float>(before - Box().secLeftToOpen);
 

@@ -165,6 +165,15 @@ TEST_F(LootboxInfo, WithoutTheServersTimeItOffersARetryAndKeepsAWatchedAdvertise
     EXPECT_NEAR(SavedSecondsLeft(), 700, 60);
 }
 
+TEST_F(LootboxInfo, ThePriceFollowsTheSkipAtOnceWhileTheTimerCountsDown) {
+    Play("chest 0 0 0 1200");
+    Open("Chest0", "lootbox_info");
+    Play("tap SkipTime\nuntil menu ad\nwait 4.6");
+    ASSERT_TRUE(LootboxInfoMenu::TimerDecreaseSequenceInProgress);
+    EXPECT_NE(TextOf("InfoTimer"), "01s") << "still counting";
+    EXPECT_EQ(TextOf("InfoSpeedupPrice"), "Open now 1");
+}
+
 TEST_F(LootboxInfo, AnAdvertisementWatchedWithoutTheServersTimeKeepsItsMinutesOnceTheScreenIsClosed) {
     Play("chest 0 0 0 3500");
     Open("Chest0", "lootbox_info");
