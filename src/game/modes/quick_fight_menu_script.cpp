@@ -184,9 +184,13 @@ void QuickFightMenuScript::ChangeEnemiesForAds() {
     FightBtn->interactable = ChangePatternsForAdsBtn->interactable = false;
 }
 
+void QuickFightMenuScript::DrawNewPigs() {
+    LocalData::QuickFightPatterns = std::vector<std::string>();
+    GenerateNextQuickFightPatterns();
+}
+
 void QuickFightMenuScript::RealAdsCloseHandler(bool finished) {
     if (!finished) return UnlockButtons();
-    LocalData::QuickFightPatterns = std::vector<std::string>();
     changingEnemies = Start(ChangeEnemiesSequence());
 }
 
@@ -196,7 +200,6 @@ engine::Routine QuickFightMenuScript::ChangeEnemiesSequence() {
     co_await engine::RealSeconds(kCollageAway);
     enemiesCollageAnimator->SetBool("visible", true);
     co_await engine::RealSeconds(kPreviewDelay);
-    GenerateNextQuickFightPatterns();
     ShowSpawnPreview();
     UnlockButtons();
 }

@@ -43,6 +43,8 @@ private:
     void AddToCollage(const PigCount& pigs, engine::Object& slot);
     void DespawnEnemiesPreview();
 
+    /// For an advertisement. The pigs are shown once it is over.
+    static void DrawNewPigs();
     void RealAdsCloseHandler(bool finished);
     engine::Routine ChangeEnemiesSequence();
     void UpdateAdsButton();
@@ -61,7 +63,8 @@ private:
     bool isPigHunt = false;
     std::vector<engine::Ref<engine::Object>> previewEnemies, previewEnemiesCounters;
     engine::RoutineHandle changingEnemies;
-    AdOffer adOffer{[this](bool finished) { RealAdsCloseHandler(finished); }, [this] { UpdateAdsButton(); }};
+    AdOffer adOffer{[] { DrawNewPigs(); }, [this](bool finished) { RealAdsCloseHandler(finished); },
+                    [this] { UpdateAdsButton(); }};
 };
 
 }  // namespace game

@@ -49,10 +49,9 @@ bool StowLootbox(const Lootbox& box) {
     return true;
 }
 
-bool DeliverLootbox(const Lootbox& box, EscHandlerMainMenu& menus) {
+bool KeepLootbox(const Lootbox& box, EscHandlerMainMenu& menus) {
     if (StowLootbox(box)) return true;
     menus.TapOnOpenedLootboxMenu->SetLootbox(box, OpenLootboxMenuScript::kNoSlot, false, false);
-    menus.TapOnOpenedLootboxMenu->Show(false);
     return false;
 }
 

@@ -89,22 +89,30 @@ void FortuneWheelMenu::ShowAdBtnPressed() {
     Call("Spin", kBreather);
 }
 
-void FortuneWheelMenu::RealAdsCloseHandler(bool finished) { finished ? Spin() : UpdateSpinButton(); }
+void FortuneWheelMenu::RealAdsCloseHandler(bool finished) { finished ? Turn() : UpdateSpinButton(); }
 
 void FortuneWheelMenu::Spin() {
-    constexpr float kUntilTicking = 0.3f;  // seconds
-    SetSpinning(true);
+    PaySpin();
+    Turn();
+}
 
+void FortuneWheelMenu::PaySpin() {
+    // The spin is used up and its prize paid in one frame, so that a game that ends at any moment keeps either the
+    // spin or its prize: the free one when it begins to turn, one for an advertisement when the advertisement is
+    // reported watched. The prize is shown only once the wheel has stopped on it.
     const auto& sectors = wheel->Sectors();
     const auto adBox = std::ranges::find(sectors, adBoxSector);
     const bool forced = LocalData::FirstSpinDone.RaiseOnce() && adBox != sectors.end();
     const int index = forced ? static_cast<int>(adBox - sectors.begin()) : wheel->RandomSector();
-    wheel->SpinTo(index);
-    // The spin is used up and its prize paid in one frame, so that a game that ends at any moment keeps either the
-    // spin or its prize. The prize is shown only once the wheel has stopped on it.
     LocalData::FortuneWheelFreeSpin = false;
     Pay(sectors.at(index)->name);
+    prize.sector = index;
+}
 
+void FortuneWheelMenu::Turn() {
+    constexpr float kUntilTicking = 0.3f;  // seconds
+    SetSpinning(true);
+    wheel->SpinTo(prize.sector);
     UpdateSpinButton();
     Singletons::Get<SfxManager>()->PlayFortuneWheelStart();
     Call("PlayRotationSoundWithDelay", kUntilTicking);
@@ -160,9 +168,7 @@ void FortuneWheelMenu::PayItem(ItemKind kind) {
 
 void FortuneWheelMenu::PayLootbox(const Lootbox& box) {
     AnalyticsEventsHandler::SendFirstAdBoxReceived();
-    prize.box = StowLootbox(box) ? Prize::Box::InSlot : Prize::Box::OpenedNow;
-    if (prize.box == Prize::Box::OpenedNow)
-        MainMenu()->TapOnOpenedLootboxMenu->SetLootbox(box, OpenLootboxMenuScript::kNoSlot, false, false);
+    prize.box = KeepLootbox(box, *MainMenu()) ? Prize::Box::InSlot : Prize::Box::OpenedNow;
 }
 
 void FortuneWheelMenu::ShowPrize() {

@@ -32,7 +32,12 @@ private:
     void UpdateSpinButton();
     void ShowAdBtnPressed();
     void RealAdsCloseHandler(bool finished);
+    /// The free spin.
     void Spin();
+    /// Uses up a spin: draws its sector and pays it.
+    void PaySpin();
+    /// Turns the wheel to the sector that is paid.
+    void Turn();
     void SetSpinning(bool spinning);
     void PlayRotationSoundWithDelay();
     void OnFinishSpinning(int index);
@@ -49,9 +54,11 @@ private:
     engine::Ref<engine::AudioSource> rotationClickSound;
     engine::Ref<engine::Label> spinBtnText;
 
-    AdOffer adOffer{[this](bool finished) { RealAdsCloseHandler(finished); }, [this] { UpdateSpinButton(); }};
-    /// What the spin under way has paid, for the reward screen or the harbor to show.
+    AdOffer adOffer{[this] { PaySpin(); }, [this](bool finished) { RealAdsCloseHandler(finished); },
+                    [this] { UpdateSpinButton(); }};
+    /// What the spin under way has paid, for the wheel to stop on and the reward screen or the harbor to show.
     struct Prize {
+        int sector = 0;
         enum class Box { None, InSlot, OpenedNow };
         int coins = 0, rubies = 0;
         std::optional<InventoryItem> item;

@@ -183,7 +183,7 @@ void LootboxInfoMenu::RetryTimeSync() { Backend::instance->CheckGameVersion(true
 void LootboxInfoMenu::TimeSyncComplete() {
     UpdateView();
     if (!Backend::instance->TimeSynced()) return;
-    if (adsWasFinished && !TimerDecreaseSequenceInProgress) sequence = Start(SkipTime());
+    ShowSkipIfDue();
     if (std::exchange(tryedToStartOpen, false)) StartOpenProcess();
     if (std::exchange(tryedToSpeedupForRuby, false)) SpeedupForRuby();
 }
@@ -250,23 +250,37 @@ void LootboxInfoMenu::SpeedupForAds() {
         speedupForRubyBtn->interactable = speedupForAdsBtn->interactable = false;
 }
 
+void LootboxInfoMenu::TakeOffAdsMinutes() {
+    // Moving the start back needs no clock, so the minutes are kept even while the server's time is unknown.
+    if (!Box().IsOpening()) return;
+    Missions::IncrementMissionProgressIfActive("Mission_Lootbox_Speedups", 1);
+    secondsBeforeSkip = Box().secLeftToOpen;
+    TakeOffTimer(Box(), Constants::LootboxAdsSkipSeconds);
+    InventoryScript::SaveLootboxes();
+    adsWasFinished = TimerDecreaseSequenceInProgress = true;
+}
+
 void LootboxInfoMenu::RealAdsCloseHandler(bool finished) {
-    adsWasFinished = finished;
     UpdateView();
-    if (!Backend::instance->TimeSynced()) return;
-    if (finished)
+    if (!Backend::instance->TimeSynced()) {
+        // The count waits for the clock, and no chest counts without it: the player may leave meanwhile.
+        TimerDecreaseSequenceInProgress = false;
+        return;
+    }
+    finished ? ShowSkipIfDue() : UpdateSpeedupButtonsAfterAd();
+}
+
+void LootboxInfoMenu::ShowSkipIfDue() {
+    if (adsWasFinished && !adOffer.Watching() && !sequence.Running() && Backend::instance->TimeSynced())
         sequence = Start(SkipTime());
-    else
-        UpdateSpeedupButtonsAfterAd();
 }
 
 engine::Routine LootboxInfoMenu::SkipTime() {
     constexpr float kCountSeconds = 1;
     CustomizationHandler::inFuseProcess = TimerDecreaseSequenceInProgress = true;
-    Missions::IncrementMissionProgressIfActive("Mission_Lootbox_Speedups", 1);
-    const int before = Box().secLeftToOpen;
-    TakeOffTimer(Box(), Constants::LootboxAdsSkipSeconds);
-    InventoryScript::SaveLootboxes();
+    // The price and the offer follow the box at once; only the timer counts down to it.
+    MainMenu()->HarborUi->RefreshLootboxes(false);
+    const int before = secondsBeforeSkip;
     const auto skipped = static_cast<float>(before - Box().secLeftToOpen);
 
     Singletons::Get<SfxManager>()->SetCounterSoundPlaying(true);

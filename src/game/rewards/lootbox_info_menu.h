@@ -26,7 +26,8 @@ public:
     /// The tutorial's last step, which follows its dialog.
     void ShowSpeedupTutorial();
 
-    /// The timer is running off the minutes that an advertisement has earned.
+    /// An advertisement's minutes have come off the box, and its timer is yet to run them off on screen. Until then the
+    /// chests leave the timer, and the box, alone.
     inline static bool TimerDecreaseSequenceInProgress = false;
     /// The box has been granted, and the screen on which it opens is to follow.
     inline static bool ShowOpenLootboxAfterHide = false;
@@ -52,7 +53,10 @@ private:
     void StartOpenProcess();
     void SpeedupForRuby();
     void SpeedupForAds();
+    void TakeOffAdsMinutes();
     void RealAdsCloseHandler(bool finished);
+    /// Once the advertisement is over and the server's time is known.
+    void ShowSkipIfDue();
     engine::Routine SkipTime();
     void UpgradeLootbox();
     engine::Routine ShowUpgradeUpSequence();
@@ -67,9 +71,12 @@ private:
     engine::Ref<LootboxView> lootboxView;
     engine::Ref<engine::Animator> adsBtnContentAnimator;
 
-    AdOffer adOffer{[this](bool finished) { RealAdsCloseHandler(finished); }, [this] { UpdateAdButton(); }};
-    /// An advertisement was watched, and its minutes are still to come off.
+    AdOffer adOffer{[this] { TakeOffAdsMinutes(); }, [this](bool finished) { RealAdsCloseHandler(finished); },
+                    [this] { UpdateAdButton(); }};
+    /// An advertisement was watched, and the minutes that came off are still to be shown.
     bool adsWasFinished = false;
+    /// What the box had left before them.
+    int secondsBeforeSkip = 0;
     bool tryedToStartOpen = false, tryedToSpeedupForRuby = false;
     bool inUpgradeSequence = false;
     /// The skip or the upgrade, while it plays.

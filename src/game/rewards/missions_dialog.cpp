@@ -163,11 +163,22 @@ void MissionsDialog::OnChangeMissionForAdsClick(UiMissionView& row) {
     missionToChangeForAds = &row;
 }
 
+void MissionsDialog::KeepAdReward() {
+    if (showAdsForGetNewDailySet) {
+        newSetDrawn = CountAdForNewMissionSet();
+    } else if (missionToChangeForAds) {
+        swappedIn = Missions::ReplaceActiveMission(missionToChangeForAds->GetMission());
+    }
+}
+
 void MissionsDialog::RealAdsCloseHandler(bool finished) {
     UpdateAdButtons();
     if (!finished) return;
-    if (!showAdsForGetNewDailySet) return missionToChangeForAds->ChangeMission();
-    CountAdForNewMissionSet() ? UpdateView() : ShowNewSetOffers();
+    if (!showAdsForGetNewDailySet) {
+        if (missionToChangeForAds) missionToChangeForAds->FlipTo(swappedIn);
+        return;
+    }
+    std::exchange(newSetDrawn, false) ? UpdateView() : ShowNewSetOffers();
 }
 
 void MissionsDialog::ShowClaimMissionRewardTutor() {

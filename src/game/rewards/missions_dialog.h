@@ -4,6 +4,7 @@
 
 #include "game/shell/base_ui_menu.h"
 #include "game/shop/ad_offer.h"
+#include "game/state/mission.h"
 
 namespace engine {
 class Image;
@@ -37,6 +38,7 @@ private:
     void OnClaimLootboxBtnClick();
     void OnGetNewMissionSetFoRubyClicked();
     void OnGetNewMissionSetForAdsClicked();
+    void KeepAdReward();
     void RealAdsCloseHandler(bool finished);
 
     void ShowClaimMissionRewardTutor();
@@ -48,10 +50,14 @@ private:
     engine::Ref<engine::Animator> getNewMissionsForAdsContent;
 
     std::vector<engine::Ref<UiMissionView>> missionViewsOnScreen;
-    AdOffer adOffer{[this](bool finished) { RealAdsCloseHandler(finished); }, [this] { UpdateAdButtons(); }};
+    AdOffer adOffer{[this] { KeepAdReward(); }, [this](bool finished) { RealAdsCloseHandler(finished); },
+                    [this] { UpdateAdButtons(); }};
     // What the advertisement on screen is for: a new set, or else a swap of this row's mission.
     bool showAdsForGetNewDailySet = false;
     engine::Ref<UiMissionView> missionToChangeForAds;
+    /// What the advertisement brought, for the screen to show: the new set, or the row's new mission.
+    bool newSetDrawn = false;
+    Mission swappedIn;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "game/rewards/mission_rewards.h"
-#include "game/rewards/missions_controller_script.h"
 #include "game/rewards/missions_dialog.h"
 #include "game/shell/icon_tags.h"
 #include "game/state/constants.h"
@@ -62,8 +61,8 @@ engine::Tween UiMissionView::Unfold(float share, float seconds) {
     return engine::TweenScale(Owner(), engine::Vec2{1, share}, seconds).With(engine::Ease::InOutQuad).RealTime();
 }
 
-void UiMissionView::ChangeMission() {
-    mMission = MissionsControllerScript::ReplaceActiveMission(mMission);
+void UiMissionView::FlipTo(const Mission& mission) {
+    mMission = mission;
     Unfold(0, kFlipSeconds).Then(*this, [this] {
         ShowMission();
         Unfold(1, kFlipSeconds);

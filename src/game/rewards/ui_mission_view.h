@@ -21,9 +21,10 @@ public:
 
     /// Fills the row and unfolds it.
     void ResetView(const Mission& mission);
-    /// Swaps the mission for another, and flips over to show that.
-    void ChangeMission();
+    /// Flips over to show the mission that has taken the place of its own.
+    void FlipTo(const Mission& mission);
     void UpdateChangeButton();
+    const Mission& GetMission() const { return mMission; }
     bool IsComplete() const { return mMission.IsComplete(); }
 
     inline static engine::Ref<MissionsDialog> ParentDialog;

@@ -13,6 +13,7 @@
 #include "game/rewards/daily_reset.h"
 #include "game/rewards/earned_lootbox.h"
 #include "game/rewards/missions_controller_script.h"
+#include "game/rewards/open_lootbox_menu_script.h"
 #include "game/shell/esc_handler_main_menu.h"
 #include "game/shell/sfx_manager.h"
 #include "game/shell/singletons.h"
@@ -30,7 +31,7 @@ int Target() {
     return Constants::AdsForAdvContainer[std::clamp<int>(LocalData::AdsTargetIdxForLootbox, 0, kLastTargetIdx)];
 }
 
-float Progress() { return std::min(1.0f, static_cast<float>(LocalData::AdvContainerProgress) / Target()); }
+float Fill(int count, int target) { return std::min(1.0f, static_cast<float>(count) / static_cast<float>(target)); }
 
 }  // namespace
 
@@ -58,14 +59,14 @@ void AdLootboxMeter::Refresh() {
     if (filling) return;
     const int secToAdsBoxReset = RefreshAdsBoxDay().value_or(0);
     adsBoxResetTimer->SetText(secToAdsBoxReset > 0 ? FormatTimeSpan(secToAdsBoxReset, TimeForm::WithSeconds) : "");
-    AdvContainerProgress->fill = Progress();
-    ShowCount();
+    AdvContainerProgress->fill = Fill(LocalData::AdvContainerProgress, Target());
+    ShowCount(LocalData::AdvContainerProgress, Target());
     ShowReadiness();
 }
 
-void AdLootboxMeter::ShowCount() {
-    AdvContainerTxtProgress->SetText(fmt::format("{}{}/{}", progressKey.empty() ? "" : engine::Localize(progressKey),
-                                                 LocalData::AdvContainerProgress.Get(), Target()));
+void AdLootboxMeter::ShowCount(int count, int target) {
+    AdvContainerTxtProgress->SetText(
+        fmt::format("{}{}/{}", progressKey.empty() ? "" : engine::Localize(progressKey), count, target));
 }
 
 void AdLootboxMeter::ShowReadiness() {
@@ -79,33 +80,37 @@ void AdLootboxMeter::Watch() {
     if (adOffer.Watch(AdPlacement::kAdLootbox)) AdvContainerWatchBtn->interactable = false;
 }
 
+void AdLootboxMeter::CountAd() {
+    ++LocalData::AdvContainerProgress;
+    lastCount = {.count = LocalData::AdvContainerProgress, .target = Target()};
+    lastCount.boxEarned = lastCount.count >= lastCount.target;
+    if (!lastCount.boxEarned) return;
+    BeginNextBox();
+    lastCount.boxInSlot = KeepLootbox(MakeAdsLootbox(), *escHandler);
+}
+
 engine::Routine AdLootboxMeter::RealAdsCloseHandler(bool finished) {
     constexpr float kFillSeconds = 0.5f, kBlinkSeconds = 0.33f;
     if (!finished) co_return ShowReadiness();
 
-    // Everything is granted before the show begins, so that quitting in the middle of it loses nothing.
-    ++LocalData::AdvContainerProgress;
-    ShowCount();
-    const float fill = Progress();
-    const bool boxEarned = LocalData::AdvContainerProgress >= Target();
-    if (boxEarned) {
-        BeginNextBox();
-        const bool inSlot = DeliverLootbox(MakeAdsLootbox(), *escHandler);
-        if (!inSlot) co_return;  // it is being opened, on another screen
-    }
+    const Count shown = lastCount;
+    ShowCount(shown.count, shown.target);
+    // It is opened on a screen of its own.
+    if (shown.boxEarned && !shown.boxInSlot) co_return escHandler->TapOnOpenedLootboxMenu->Show(false);
 
+    const float fill = Fill(shown.count, shown.target);
     filling = CustomizationHandler::inFuseProcess = true;
     engine::TweenField(*this, AdvContainerProgress->fill, fill, kFillSeconds).With(engine::Ease::Linear).RealTime();
     Singletons::Get<SfxManager>()->SetCounterSoundPlaying(true);
     co_await engine::RealSeconds(kFillSeconds);
     Singletons::Get<SfxManager>()->SetCounterSoundPlaying(false);
-    if (boxEarned) {
+    if (shown.boxEarned) {
         AdvContainerBtnAnimator->SetTrigger("adsProgressBlink");
         co_await engine::RealSeconds(kBlinkSeconds);
     }
     EndFilling();
     Refresh();
-    counted.Raise(boxEarned);
+    counted.Raise(shown.boxEarned);
 }
 
 void AdLootboxMeter::BeginNextBox() {

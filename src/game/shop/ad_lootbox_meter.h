@@ -42,10 +42,11 @@ public:
 private:
     void OnDisable() override { EndFilling(); }
 
+    void CountAd();
     engine::Routine RealAdsCloseHandler(bool finished);
     void BeginNextBox();
     void EndFilling();
-    void ShowCount();
+    void ShowCount(int count, int target);
     void ShowReadiness();
 
     engine::Ref<engine::Button> AdvContainerWatchBtn;
@@ -60,7 +61,13 @@ private:
     bool inShop = false;
 
     bool filling = false;
-    AdOffer adOffer{[this](bool finished) { Start(RealAdsCloseHandler(finished)); }, [this] { ShowReadiness(); }};
+    /// What the last advertisement counted, for the bar to show once it is over.
+    struct Count {
+        int count = 0, target = 1;
+        bool boxEarned = false, boxInSlot = false;
+    } lastCount;
+    AdOffer adOffer{[this] { CountAd(); }, [this](bool finished) { Start(RealAdsCloseHandler(finished)); },
+                    [this] { ShowReadiness(); }};
 };
 
 }  // namespace game

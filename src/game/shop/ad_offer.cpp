@@ -7,8 +7,8 @@
 
 namespace game {
 
-AdOffer::AdOffer(std::function<void(bool)> closed, std::function<void()> loaded)
-    : closed(std::move(closed)), loaded(std::move(loaded)) {}
+AdOffer::AdOffer(std::function<void()> earned, std::function<void(bool)> closed, std::function<void()> loaded)
+    : earned(std::move(earned)), closed(std::move(closed)), loaded(std::move(loaded)) {}
 
 AdOffer::~AdOffer() {
     if (Watching()) EndWatching();
@@ -37,6 +37,7 @@ bool AdOffer::Watch(std::string_view placement) {
     if (watching || !Ready()) return false;
     Listen();
     watching = this;
+    rewarded = false;
     CustomizationHandler::inFuseProcess = true;
     if (const auto& music = MusicControllerScript::instance) music->PauseMenuMusic();
     AdsHandler::ShowRewardedVideo(placement);
@@ -45,9 +46,11 @@ bool AdOffer::Watch(std::string_view placement) {
 
 void AdOffer::onRewardedVideoClosed(bool finished) {
     if (!Watching()) return;
-    // A service may report the reward just after the closing. The later word holds.
+    // Whatever follows the report, the game may be ended before the screen has shown any of it.
+    if (finished && !std::exchange(rewarded, true)) earned();
+    // A service may report the reward just after the closing; from then on the showing counts as watched.
     settling.Stop();
-    settling = AdsHandler::instance->Start(Settle(finished));
+    settling = AdsHandler::instance->Start(Settle(rewarded));
 }
 
 void AdOffer::onRewardedVideoLoaded() {

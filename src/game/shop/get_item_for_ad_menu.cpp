@@ -51,14 +51,16 @@ void GetItemForAdMenu::AdBtnClicked() {
 
 void GetItemForAdMenu::UpdateWatchButton() { AdOffer::ShowReadiness(*adsBtnContentAnimator); }
 
-void GetItemForAdMenu::OnAdClosed(bool finished) {
-    UpdateWatchButton();
-    if (!finished) return;
+void GetItemForAdMenu::GrantItem() {
     const InventoryItem item = RollItem(RollItemKind(GadgetsDrop()), ItemDropTier, false);
     InventoryScript::AddToInventory(item);
     escHandler->dropMenu->AddCard(item);
     finishedAds = true;
-    Hide();
+}
+
+void GetItemForAdMenu::OnAdClosed(bool finished) {
+    UpdateWatchButton();
+    if (finished) Hide();
 }
 
 }  // namespace game

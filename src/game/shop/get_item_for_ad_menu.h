@@ -22,12 +22,15 @@ public:
 
 private:
     void UpdateWatchButton();
+    void GrantItem();
     void OnAdClosed(bool finished);
 
     engine::Ref<engine::Animator> adsBtnContentAnimator;
     engine::Ref<TierStars> itemTierIcons;
+    /// The item has been granted, and waits on the reward screen.
     bool finishedAds = false;
-    AdOffer adOffer{[this](bool finished) { OnAdClosed(finished); }, [this] { UpdateWatchButton(); }};
+    AdOffer adOffer{[this] { GrantItem(); }, [this](bool finished) { OnAdClosed(finished); },
+                    [this] { UpdateWatchButton(); }};
 };
 
 }  // namespace game

@@ -103,9 +103,10 @@ void IapHandler::ProcessPurchase(const platform::Purchase& purchase) {
         {purchase.productId, paid.storeId, purchase.transactionId, paid.price, paid.currency});
 }
 
-// Should the game die before the booking is on disk, the store reports the purchase again.
+// Should the game die before the booking is on disk, the store reports the purchase again. Once the store has been
+// told, it never will, so the booking must also be in the copy that a damaged saved game goes back to.
 void IapHandler::CompleteSavedPurchases() {
-    if (uncompleted.empty() || !platform::KeyValueStore::Get().Commit()) return;
+    if (uncompleted.empty() || !platform::KeyValueStore::Get().CommitAsLastGood()) return;
     for (const std::string& transactionId : std::exchange(uncompleted, {})) InAppStore::Get().Complete(transactionId);
 }
 

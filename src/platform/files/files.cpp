@@ -54,4 +54,10 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view content) {
     return false;
 }
 
+bool ReplaceFileWith(const std::filesystem::path& file, const std::filesystem::path& from) {
+    if (std::rename(from.c_str(), file.c_str()) != 0) return false;
+    SyncFolder(file.parent_path());
+    return true;
+}
+
 }  // namespace platform

@@ -72,4 +72,6 @@ bool KeyValueStore::Commit() {
     return true;
 }
 
+bool KeyValueStore::CommitAsLastGood() { return Commit() && folder->ReplaceLastGood(values); }
+
 }  // namespace platform

@@ -44,6 +44,9 @@ public:
 
     /// Free when nothing changed. A failure is logged, and the changes stay pending for the next call.
     bool Commit();
+    /// Commits, and makes what is saved the copy to which a database damaged later gives way. For what must outlast
+    /// any such damage, such as a purchase, of which the store will not tell again. It writes the whole store.
+    bool CommitAsLastGood();
 
 private:
     template <class T>

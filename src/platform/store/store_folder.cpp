@@ -45,15 +45,36 @@ std::string LoadOrMakeKey(const fs::path& file) {
 }  // namespace
 
 StoreFolder::StoreFolder(const fs::path& folder)
-    : lock(folder), databaseFile(folder / "save.db"), lastGoodFile(folder / "save.last-good.db") {
-    const std::string key = LoadOrMakeKey(folder / "save.key");
-    if (!TryOpen(key))
-        Recover(key);
+    : lock(folder),
+      databaseFile(folder / "save.db"),
+      lastGoodFile(folder / "save.last-good.db"),
+      key(LoadOrMakeKey(folder / "save.key")) {
+    if (!TryOpen())
+        Recover();
     else if (!CopyFile(databaseFile, lastGoodFile))
         engine::Warn("Cannot refresh {}; the older copy stays", lastGoodFile.string());
 }
 
-bool StoreFolder::TryOpen(const std::string& key) {
+bool StoreFolder::ReplaceLastGood(const StoredValues& values) {
+    // Written afresh from what the game holds, so that damage done to the database meanwhile cannot reach the copy.
+    const fs::path draft = WithSuffix(lastGoodFile, ".draft");
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    fs::remove(WithSuffix(draft, "-journal"), ignored);
+    try {
+        std::set<std::string> keys;
+        for (const auto& entry : values) keys.insert(entry.first);
+        EncryptedDatabase(draft, key).Write(keys, values);
+    } catch (const DatabaseError& error) {
+        engine::Warn("Cannot refresh {}; the older copy stays: {}", lastGoodFile.string(), error.what());
+        return false;
+    }
+    if (ReplaceFileWith(lastGoodFile, draft)) return true;
+    engine::Warn("Cannot refresh {}; the older copy stays", lastGoodFile.string());
+    return false;
+}
+
+bool StoreFolder::TryOpen() {
     if (!fs::exists(databaseFile)) return false;
     try {
         database.emplace(databaseFile, key);
@@ -67,11 +88,11 @@ bool StoreFolder::TryOpen(const std::string& key) {
     }
 }
 
-void StoreFolder::Recover(const std::string& key) {
+void StoreFolder::Recover() {
     if (fs::exists(lastGoodFile)) {
         engine::Warn("Going back to the last good copy of the saved game");
         if (!CopyFile(lastGoodFile, databaseFile)) FailOn(lastGoodFile);
-        if (TryOpen(key)) return;
+        if (TryOpen()) return;
         // The copy's bytes have just been set aside under the database's name.
         fs::remove(lastGoodFile);
     }

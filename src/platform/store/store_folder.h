@@ -17,13 +17,17 @@ public:
 
     EncryptedDatabase& Database() { return *database; }
 
+    /// Makes `values` the copy that a damaged database gives way to. False, and the older copy stays, on a failure.
+    bool ReplaceLastGood(const StoredValues& values);
+
 private:
-    bool TryOpen(const std::string& key);
-    void Recover(const std::string& key);
+    bool TryOpen();
+    void Recover();
 
     FolderLock lock;
     std::filesystem::path databaseFile;
     std::filesystem::path lastGoodFile;
+    std::string key;
     std::optional<EncryptedDatabase> database;
 };
 

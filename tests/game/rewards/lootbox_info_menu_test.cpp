@@ -1,3 +1,5 @@
+#include "game/rewards/lootbox_info_menu.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/button.h"
@@ -161,6 +163,25 @@ TEST_F(LootboxInfo, WithoutTheServersTimeItOffersARetryAndKeepsAWatchedAdvertise
     Play("network on\ntap RetryTime\nwait 4");
     EXPECT_TRUE(Shown("OpenNow"));
     EXPECT_NEAR(SavedSecondsLeft(), 700, 60);
+}
+
+TEST_F(LootboxInfo, ThePriceFollowsTheSkipAtOnceWhileTheTimerCountsDown) {
+    Play("chest 0 0 0 1200");
+    Open("Chest0", "lootbox_info");
+    Play("tap SkipTime\nuntil menu ad\nwait 4.6");
+    ASSERT_TRUE(LootboxInfoMenu::TimerDecreaseSequenceInProgress);
+    EXPECT_NE(TextOf("InfoTimer"), "01s") << "still counting";
+    EXPECT_EQ(TextOf("InfoSpeedupPrice"), "Open now 1");
+}
+
+TEST_F(LootboxInfo, AnAdvertisementWatchedWithoutTheServersTimeKeepsItsMinutesOnceTheScreenIsClosed) {
+    Play("chest 0 0 0 3500");
+    Open("Chest0", "lootbox_info");
+    Play("tap SkipTime\nuntil menu ad\nnetwork off\nskip 1000\nwait 20\nback\nuntil menu harbor\nnetwork on");
+    Open("Chest0", "lootbox_info");
+    EXPECT_TRUE(Shown("OpenNow"));
+    EXPECT_NEAR(SavedSecondsLeft(), 700, 60);
+    EXPECT_FALSE(LootboxInfoMenu::TimerDecreaseSequenceInProgress || CustomizationHandler::inFuseProcess);
 }
 
 class LootboxInfoShapes : public testing::Test, protected SceneHelpers {

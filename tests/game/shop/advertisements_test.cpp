@@ -48,9 +48,10 @@ protected:
     }
 
     FlakyAdvertisements service;
+    int earnings = 0;
     std::vector<bool> outcomes;
     int loads = 0;
-    AdOffer offer{[this](bool finished) { outcomes.push_back(finished); }, [this] { ++loads; }};
+    AdOffer offer{[this] { ++earnings; }, [this](bool finished) { outcomes.push_back(finished); }, [this] { ++loads; }};
 };
 
 TEST_F(Advertisements, OnlyOneWatchedToItsEndPays) {
@@ -66,14 +67,16 @@ TEST_F(Advertisements, OnlyOneWatchedToItsEndPays) {
     EXPECT_FALSE(offer.Watch(AdPlacement::kWheelSpin));
     Play("until menu ad\nwait 6\nexpect menu ad off");
     EXPECT_THAT(outcomes, ElementsAre(false, false, true));
+    EXPECT_EQ(earnings, 1);
     EXPECT_TRUE(FinishWasReported() && AdOffer::Ready());
     ExpectMenusFree();
 }
 
-TEST_F(Advertisements, TheOutcomeWaitsForThePlayersReturn) {
+TEST_F(Advertisements, TheRewardIsKeptAtOnceButShownOnThePlayersReturn) {
     OpenHarbor();
     Watch();
     Play("focus off\nwait 6");
+    EXPECT_EQ(earnings, 1);
     EXPECT_THAT(outcomes, IsEmpty());
     Play("focus on\nwait 1");
     EXPECT_THAT(outcomes, ElementsAre(true));
@@ -81,12 +84,13 @@ TEST_F(Advertisements, TheOutcomeWaitsForThePlayersReturn) {
 
 TEST_F(Advertisements, AScreenThatGivesWayMeanwhileLeavesNoLockAndPaysNoOther) {
     OpenHarbor();
-    AdOffer other([this](bool finished) { outcomes.push_back(finished); }, [this] { ++loads; });
+    AdOffer other([this] { ++earnings; }, [this](bool finished) { outcomes.push_back(finished); }, [this] { ++loads; });
     Watch();
     other.Listen();
     offer.StopListening();
     Play("wait 6");
     EXPECT_THAT(outcomes, IsEmpty());
+    EXPECT_EQ(earnings, 0);
     EXPECT_EQ(loads, 1) << "the other screen still listens";
     ExpectMenusFree();
 }
@@ -107,16 +111,18 @@ TEST_F(Advertisements, AFailedLoadIsTriedAgainAfterThreeSeconds) {
     EXPECT_EQ(loads, 1);
 }
 
-TEST_F(Advertisements, AFailedShowingAndALateRewardEachEndInOneOutcome) {
+TEST_F(Advertisements, AFailedShowingAndALateOrRepeatedRewardEachEndInOneOutcome) {
     OpenHarbor();
     service.showsNothing = true;
-    for (const auto& reports : {std::vector{AdReport::DisplayFailed}, {AdReport::Hidden, AdReport::Rewarded}}) {
+    for (const auto& reports :
+         {std::vector{AdReport::DisplayFailed}, {AdReport::Hidden, AdReport::Rewarded, AdReport::Rewarded}}) {
         Watch();
         for (AdReport report : reports) service.Tell(report);
         pilot.Wait(2);
         ExpectMenusFree();
     }
     EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_EQ(earnings, 1);
 }
 
 TEST_F(Advertisements, TheServiceFollowsTheConsentToggle) {

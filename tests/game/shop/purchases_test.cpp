@@ -1,6 +1,7 @@
 #include "game/shell/dialogs_menu.h"
 #include "game/shell/esc_handler_main_menu.h"
 #include "game/shop/shop_test.h"
+#include "platform/files/files.h"
 #include "platform/purchases/stand_in_store.h"
 #include "support/temp_folder.h"
 
@@ -182,6 +183,39 @@ TEST(PurchasesAcrossRuns, WhatIsReportedLateAndTwiceIsGrantedOnce) {
         EXPECT_TRUE(LocalData::GetIsStarterPurchased(1));
         EXPECT_FALSE(LocalData::GetIsStarterPurchased(3));
     });
+}
+
+TEST(PurchasesAcrossRuns, RubiesBoughtOutliveADamagedSaveAndAreNotGrantedAgain) {
+    constexpr size_t kPage = 1024;  // bytes, as the saved game has them
+    const TempFolder folder;
+    const auto data = folder / "data";
+    std::vector<std::string> transactions;
+    {
+        pilot::Pilot pilot({.dataFolder = data});
+        pilot::RunScript(pilot, "include veteran\nset ruby float 7\nuntil menu harbor", "a run before");
+    }
+    {
+        pilot::Pilot pilot({.dataFolder = data});
+        WaywardStore store;
+        pilot::RunScript(pilot, "until menu harbor\ntap AddCurrency\nuntil menu shop", "buying");
+        ShopTest::TapOnCard(pilot, "BuyRubies0");
+        pilot::RunScript(pilot, "until menu store\ntap ConfirmPurchase\ntake rewards\nuntil menu shop\nwait 5",
+                         "buying");
+        ASSERT_EQ(LocalData::Rubies, 157);
+        transactions = store.completed;
+    }
+    std::string bytes = platform::ReadFile(data / "save.db").value();
+    ASSERT_GT(bytes.size(), 3 * kPage);
+    bytes.replace(kPage, 2 * kPage, 2 * kPage, '\x55');
+    ASSERT_TRUE(platform::ReplaceFile(data / "save.db", bytes));
+
+    pilot::Pilot pilot({.dataFolder = data});
+    WaywardStore store;
+    pilot::RunScript(pilot, "until menu harbor\nexpect saved ruby 157.0", "after the damage");
+    EXPECT_TRUE(std::filesystem::exists(data / "save.db.damaged-1"));
+    ASSERT_EQ(transactions.size(), 1u);
+    store.Report("pack1", transactions[0]);
+    pilot::RunScript(pilot, "wait 2\nexpect menu rewards off\nexpect saved ruby 157.0", "the store again");
 }
 
 }  // namespace

@@ -150,6 +150,24 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsKeptAndTheLastGoodCopyTakesItsPlace) {
     }
 }
 
+TEST_F(KeyValueStoreTest, ADamagedFileGivesWayToWhatWasLastKeptAsTheGoodCopy) {
+    constexpr size_t kPage = 1024;  // bytes, as the saved game has them
+    {
+        KeyValueStore store(folder.Path());
+        store.SetText("large", std::string(4 * kPage, 'x'));
+        store.SetInt("coins", 1);
+        ASSERT_TRUE(store.CommitAsLastGood());
+        store.SetInt("coins", 2);
+        ASSERT_TRUE(store.Commit());
+    }
+    std::string bytes = Bytes("save.db");
+    ASSERT_GT(bytes.size(), 3 * kPage);
+    bytes.replace(kPage, 2 * kPage, 2 * kPage, '\x55');
+    ASSERT_TRUE(ReplaceFile(folder / "save.db", bytes));
+    EXPECT_EQ(SavedCoins(), 1) << "rather than the copy from the start, which has none";
+    EXPECT_FALSE(fs::exists(folder / "save.last-good.db.draft"));
+}
+
 TEST_F(KeyValueStoreTest, WithoutItsKeyTheGameStartsAfreshAndKeepsBothFiles) {
     RunOnce(1);
     RunOnce(2);
