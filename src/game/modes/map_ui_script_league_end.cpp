@@ -59,7 +59,9 @@ void MapUIScript::MoveToNextLeague() {
     const int league = LocalData::AvatarLvl;
     if (MapLvlCircle* leftBehind = CircleOf(league - 1)) leftBehind->OnLeagueCompleteAnimation();
     MapLvlCircle::CurrentLeague = league;
-    // Beyond the last league there is only the fresh start: no voyage, no welcome.
+    // Beyond the last league there is only the fresh start: no voyage, no welcome and no prize yet. The result stays
+    // stored, so that every visit offers the fresh start again and the first visit after it pays the prize in the new
+    // first league.
     if (league >= kMaxLeague) return ShowPrestigeConfirm();
     mapUpdatedAfterLvlUp = false;
     SailTo(league).Then(*this, [this] { ShowStuffAfterLeagueEnd(); });
@@ -71,9 +73,6 @@ void MapUIScript::ShowStuffAfterLeagueEnd() {
 
     const bool won = LocalData::PrevLeagueResult, prizeDue = won && LocalData::PrevLeagueResultNumb >= 1;
     if (won && ShowLeagueEnterDialog()) return;
-    // The last league's prize waits for the fresh start. Its result stays stored until then, so that every visit offers
-    // the fresh start again, and the first visit after it pays the prize in the new first league.
-    if (prizeDue && LocalData::AvatarLvl >= kMaxLeague) return ShowPrestigeConfirm();
     if (!justUnlockedItems.empty()) return Call("ShowUnlockableScreen", kStepPause);
     prizeDue ? GrantLeagueWinLootbox() : EndSequence();
 }
