@@ -276,7 +276,13 @@ protected:
         return store.Blob("savesandroid/" + Handler::GetDeviceId() + suffix);
     }
     void Stranger(bool inTheWay) { store.PutInTheWay(inTheWay ? GetParam() : LoopbackBlobStore::InTheWay::Nothing); }
-    void CheckAgain() {
+    /// Installs while the stranger answers, which decides nothing, then checks again once the store answers.
+    void InstallBehindTheStranger() {
+        Stranger(true);
+        Install();
+        ExpectUndecided();
+        EXPECT_FALSE(Cloud().haveSaveToLoad || Cloud().cloudSaveExistChecked);
+        Stranger(false);
         Cloud().IsProfileExisting(Handler::GetDeviceId(), true);
         pilot->Wait(2);
     }
@@ -291,12 +297,7 @@ protected:
 
 TEST_P(CloudSavesBehindAStranger, DecidesNothingAndTheRealSaveComesBackWhole) {
     // A first install on a device without a save.
-    Stranger(true);
-    Install();
-    ExpectUndecided();
-    EXPECT_FALSE(Cloud().haveSaveToLoad || Cloud().cloudSaveExistChecked);
-    Stranger(false);
-    CheckAgain();
+    InstallBehindTheStranger();
     EXPECT_FALSE(LocalData::NeedCloudSaveCheck || Cloud().haveSaveToLoad);
 
     // The first upload finds the store busy, the second meets the stranger: the dossier still has to go up first.
@@ -312,12 +313,7 @@ TEST_P(CloudSavesBehindAStranger, DecidesNothingAndTheRealSaveComesBackWhole) {
     EXPECT_EQ(Stored(), LocalData::GetSerealizedSaves());
 
     // A reinstall, whose check and download meet the stranger before the store.
-    Stranger(true);
-    Install();
-    ExpectUndecided();
-    EXPECT_FALSE(Cloud().haveSaveToLoad || Cloud().cloudSaveExistChecked);
-    Stranger(false);
-    CheckAgain();
+    InstallBehindTheStranger();
     ASSERT_TRUE(Cloud().haveSaveToLoad);
     Stranger(true);
     Download();
