@@ -33,7 +33,7 @@ public:
             .headers = {{"x-ms-request-id", "a7b0c2de-301e-0042-6a1b-8f4c5d000000"}, {"x-ms-version", "2017-04-17"}}};
     }
 
-    void Put(InTheWay way) {
+    void PutInTheWay(InTheWay way) {
         const std::lock_guard lock(mutex);
         inTheWay = way;
     }

@@ -1,8 +1,5 @@
 #include "game/online/cloud_saves_handler.h"
 
-#include <algorithm>
-
-#include "engine/core/strings.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/online/minimum_delay.h"
 #include "game/shell/persistent.h"
@@ -23,15 +20,6 @@ constexpr std::string_view kSnapshotStart = R"({"p1":)";
 std::string Dossier() {
     return fmt::format("{},{},{},{}", LocalData::Nickname.Get(), LocalData::AvatarLvl.Get(), LocalData::Coins.Get(),
                        LocalData::Rubies.Get());
-}
-
-/// The nickname may hold commas, so the numbers are counted from the end.
-bool ReadsAsDossier(std::string_view text) {
-    const auto fields = engine::Split(text, ',');
-    constexpr std::size_t kNumbers = 3;
-    return fields.size() > kNumbers && std::all_of(fields.end() - kNumbers, fields.end(), [](std::string_view field) {
-               return engine::ParseNumber<int>(field).has_value();
-           });
 }
 
 }  // namespace
@@ -69,15 +57,18 @@ engine::Routine CloudSavesHandler::CheckExistence(std::string filename, bool ret
     while (!pending.Done());
     if (retry && delay.Applies()) co_await engine::RealSeconds(MinimumDelay::kSeconds);
 
+    // Whatever the store itself holds under the dossier's name tells of a save, even a text that reads as no dossier:
+    // the same text would come at every start, and a connection message that no retry can clear would keep the player
+    // from the harbor for good. The restore screen lets the snapshot and the player decide.
     const platform::BlobAnswer answer = pending.Get();
-    if (answer.outcome == Outcome::Found && ReadsAsDossier(answer.text)) {
+    if (answer.outcome == Outcome::Found) {
         cloudSaveExistChecked = true;
         haveSaveToLoad = true;
     } else if (answer.outcome == Outcome::Missing) {
         cloudSaveExistChecked = true;
         LocalData::NeedCloudSaveCheck = false;
     } else {
-        engine::Log("can't look for a cloud save: {}", answer.outcome == Outcome::Found ? "no dossier" : answer.text);
+        engine::Log("can't look for a cloud save: {}", answer.text);
         networkError = true;
     }
     EndRequest();

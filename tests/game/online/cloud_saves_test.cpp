@@ -203,27 +203,20 @@ TEST_F(CloudSaves, AGameLeftAtTheUnreadableSaveOffersItAgainAndKeepsItUntilThePl
     EXPECT_EQ(platform::ReadFile(Blob("_dossier")), ",1,0,0");
 }
 
-TEST_F(CloudSaves, OnlyADossierThatReadsAsOneIsTakenForASave) {
-    const struct {
-        const char* dossier;
-        bool found;
-    } cases[] = {
-        {"Pirate,3,1200,55", true},
-        {"Pi,ra,te,3,1200,55", true},
-        {",1,0,0", true},
-        {"<html>Sign in to sail on</html>", false},
-        {"", false},
-        {"Pirate,3,1200", false},
-        {"Pirate,3,1200,lots", false},
-    };
-    for (const auto& [dossier, found] : cases) {
+TEST_F(CloudSaves, WhateverTheStoreHoldsAsTheDossierLeadsAPlayerPastTheFirstFightToTheSave) {
+    Install();
+    PlayAndUpload();
+    // Each would come again at every start.
+    for (const char* dossier : {"Pirate,3,1200,lots", "", "<html>Sign in to sail on</html>"}) {
         SCOPED_TRACE(dossier);
-        Reinstall();
         ASSERT_TRUE(platform::ReplaceFile(Blob("_dossier"), dossier));
-        Install();
-        EXPECT_EQ(Cloud().haveSaveToLoad, found);
-        EXPECT_EQ(Cloud().networkError, !found);
-        EXPECT_TRUE(LocalData::NeedCloudSaveCheck);
+        Reinstall();
+        Play(
+            "set quickfight_tutr_complete bool true\nuntil menu restore\ntap RestoreSave\nwait 2\n"
+            "expect menu restore off\nuntil menu consent");
+        EXPECT_EQ(LocalData::Nickname.Get(), "Pirate");
+        EXPECT_EQ(LocalData::Coins, 1200);
+        EXPECT_THAT(InventoryScript::catsInventory.itemsList, testing::SizeIs(1));
     }
 }
 
@@ -282,8 +275,14 @@ protected:
     std::optional<std::string> Stored(const std::string& suffix = "") {
         return store.Blob("savesandroid/" + Handler::GetDeviceId() + suffix);
     }
-    void Stranger(bool inTheWay) { store.Put(inTheWay ? GetParam() : LoopbackBlobStore::InTheWay::Nothing); }
-    void CheckAgain() {
+    void Stranger(bool inTheWay) { store.PutInTheWay(inTheWay ? GetParam() : LoopbackBlobStore::InTheWay::Nothing); }
+    /// Installs while the stranger answers, which decides nothing, then checks again once the store answers.
+    void InstallBehindTheStranger() {
+        Stranger(true);
+        Install();
+        ExpectUndecided();
+        EXPECT_FALSE(Cloud().haveSaveToLoad || Cloud().cloudSaveExistChecked);
+        Stranger(false);
         Cloud().IsProfileExisting(Handler::GetDeviceId(), true);
         pilot->Wait(2);
     }
@@ -298,12 +297,7 @@ protected:
 
 TEST_P(CloudSavesBehindAStranger, DecidesNothingAndTheRealSaveComesBackWhole) {
     // A first install on a device without a save.
-    Stranger(true);
-    Install();
-    ExpectUndecided();
-    EXPECT_FALSE(Cloud().haveSaveToLoad || Cloud().cloudSaveExistChecked);
-    Stranger(false);
-    CheckAgain();
+    InstallBehindTheStranger();
     EXPECT_FALSE(LocalData::NeedCloudSaveCheck || Cloud().haveSaveToLoad);
 
     // The first upload finds the store busy, the second meets the stranger: the dossier still has to go up first.
@@ -319,12 +313,7 @@ TEST_P(CloudSavesBehindAStranger, DecidesNothingAndTheRealSaveComesBackWhole) {
     EXPECT_EQ(Stored(), LocalData::GetSerealizedSaves());
 
     // A reinstall, whose check and download meet the stranger before the store.
-    Stranger(true);
-    Install();
-    ExpectUndecided();
-    EXPECT_FALSE(Cloud().haveSaveToLoad || Cloud().cloudSaveExistChecked);
-    Stranger(false);
-    CheckAgain();
+    InstallBehindTheStranger();
     ASSERT_TRUE(Cloud().haveSaveToLoad);
     Stranger(true);
     Download();

@@ -76,7 +76,7 @@ TEST(RestBlobStore, TakesOnlyTheStoresOwnAnswersAtTheirWord) {
         SCOPED_TRACE(name);
         LoopbackBlobStore server;
         server.SetBlob("saves/kept", "ahoy!");
-        server.Put(inTheWay);
+        server.PutInTheWay(inTheWay);
         if (busy) server.Fail(3);
         RestBlobStore store(server.Origin(), "crew", ToBase64(std::string(64, 'k')));
 
