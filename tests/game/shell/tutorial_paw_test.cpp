@@ -87,6 +87,8 @@ const Step kSteps[] = {
     {"StartingTheFirstAdventure",
      "until menu consent\ntap GiveConsent\nread dialog\ntap hand\nuntil menu adventure_map\ntap hand\n"
      "until menu fight_start"},
+    {"StartingTheFirstDuel",
+     "include veteran\nset start_lvl_tutorial_complete bool false\nread dialog\ntap hand\nuntil menu map"},
 };
 
 const Vec2 kScreens[] = {{1280, 720}, {1024, 768}, {1600, 720}};
@@ -98,9 +100,9 @@ TEST_P(TutorialPaw, HidesNoTextWhilePointing) {
     pilot::Pilot pilot(pilot::PilotSettings{.size = screen});
     pilot::RunScript(pilot, step.script, step.name);
     Hidden hidden(pilot);
-    constexpr float kTwoPresses = 2.5f;  // seconds
+    constexpr float kComingIn = 5, kTwoPresses = 2.5f;  // seconds
+    ASSERT_TRUE(pilot.WaitUntil([&] { return hidden.pawSeen; }, kComingIn));
     pilot.Wait(kTwoPresses);
-    EXPECT_TRUE(hidden.pawSeen);
     for (const std::string& text : hidden.texts) ADD_FAILURE() << text;
 }
 
