@@ -96,6 +96,13 @@ std::optional<Hand> HandPlace() {
     return std::nullopt;
 }
 
+const Object* ShownPaw() {
+    for (const Object* object : Scenes::Get().FindAll(Has<game::TutorialBlackout>))
+        if (const Object* hand = object->Get<game::TutorialBlackout>()->CurrentHand(); hand && IsShown(*hand))
+            if (const Object* paw = hand->Find("Hand/Paw"); paw && IsShown(*paw)) return paw;
+    return nullptr;
+}
+
 std::string DescribeScreen() {
     Json buttons = Json::array(), texts = Json::array(), hand;
     for (const Object* object : OfferedButtons()) buttons.push_back(Entry(*object, object->GetInChildren<Label>()));
@@ -104,6 +111,12 @@ std::string DescribeScreen() {
     if (const std::optional<Hand> place = HandPlace()) {
         hand = Entry(place->touch);
         if (place->dragTo) hand["to"] = Entry(*place->dragTo);
+        if (const Object* paw = ShownPaw()) {
+            const Rect area = ScreenAreaOf(*paw);
+            hand["paw"] = Entry(area.Center());
+            hand["paw"]["w"] = RoundToInt(area.Size().x);
+            hand["paw"]["h"] = RoundToInt(area.Size().y);
+        }
     }
 
     const Json screen = {{"scene", Scenes::Get().NewestRoot().name},

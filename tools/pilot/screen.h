@@ -37,6 +37,8 @@ struct Hand {
 
 /// Empty while no hand is on the screen.
 std::optional<Hand> HandPlace();
+/// The picture of the pressing paw, in the pose it has now; null while there is none.
+const engine::Object* ShownPaw();
 
 /// One line of JSON, with positions from the top left.
 std::string DescribeScreen();

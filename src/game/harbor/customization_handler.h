@@ -86,10 +86,10 @@ private:
     void ShowSelectedItem();
 
     // Drops
-    /// Takes the item out of the inventory, the strip and the ship.
-    void RemoveItem(int idx);
+    /// Takes the item out of the inventory, the strip and the ship; rebuilds the ship when it lost the item or when
+    /// `shipChanged` says that another of its items did.
+    void RemoveItem(int idx, bool shipChanged = false);
     engine::Routine ShowFuseSequence(InventoryItem before, int points);
-    void ShowItemLvlUp();
 
     // Tutorials
     void StartTutorials();

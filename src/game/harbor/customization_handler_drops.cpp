@@ -106,8 +106,8 @@ void CustomizationHandler::SellItemByIdx(int idx, engine::Vec2 draggedItemPos) {
     if (wasSelected) InventorySelectionChanged(selectedItemIdx, false);
 }
 
-void CustomizationHandler::RemoveItem(int idx) {
-    const bool wasOnShip = IsOnShip(idx);
+void CustomizationHandler::RemoveItem(int idx, bool shipChanged) {
+    const bool rebuild = IsOnShip(idx) || shipChanged;
     EraseStripItem(idx);
     MakeShipHull(ShipHullIdx());
     InventoryScript::SaveInventory();
@@ -115,7 +115,7 @@ void CustomizationHandler::RemoveItem(int idx) {
 
     strip->ImplodeSpaceForWastedItem(idx);
     strip->UpdateItemsSelection();
-    if (wasOnShip)
+    if (rebuild)
         UpdateShip(false);
     else
         UpdateWeaponIndexesOnShip();

@@ -42,7 +42,8 @@ void CustomizationHandler::Fuse(engine::Vec2 draggedItemPos) {
     const int points = std::exchange(dragFusePoints, -1);
     const InventoryItem before = StripItem(selectedItemIdx), material = StripItem(draggedItemIdx);
     StripItem(selectedItemIdx) = WithFusePoints(before, points);
-    RemoveItem(draggedItemIdx);
+    // The ship is saved, and its strength and damage shown, with the new level at once; only the panel counts it up.
+    RemoveItem(draggedItemIdx, IsOnShip(selectedItemIdx) && StripItem(selectedItemIdx).lvl > before.lvl);
     LocalData::Coins -= fusePrice;
 
     ReportFuse(material, fusePrice);
@@ -88,17 +89,12 @@ engine::Routine CustomizationHandler::ShowFuseSequence(InventoryItem before, int
 
     if (WithFusePoints(before, points).lvl > before.lvl) {
         co_await engine::RealSeconds(kLvlUpDelay);
-        ShowItemLvlUp();
+        Singletons::Get<SfxManager>()->PlayItemUpgradeSound();
     } else {
         Singletons::Get<SfxManager>()->PlayBreedSound();
     }
     inFuseProcess = false;
     if (InItemTutorial()) ShowDialogAfterFuseTutor();
-}
-
-void CustomizationHandler::ShowItemLvlUp() {
-    Singletons::Get<SfxManager>()->PlayItemUpgradeSound();
-    UpdateShip(false);
 }
 
 }  // namespace game

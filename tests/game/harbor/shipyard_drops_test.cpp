@@ -165,6 +165,40 @@ TEST_F(Shipyard, AFuseIsPreviewedAndThenCountsUpOverSeveralLevels) {
     EXPECT_EQ(LocalData::FuseCount, 1);
 }
 
+/// A fuse that levels up the sniper on the ship: what the ship's figures read at the drop must be what they read once
+/// the fuse has been counted up.
+class ShipyardFuseOnShip : public Shipyard, public testing::WithParamInterface<bool> {
+protected:
+    static std::string Figures() { return Text("BarStrength/Value") + " " + Text("Chart/Air/Total"); }
+};
+
+TEST_P(ShipyardFuseOnShip, TheShipsStrengthAndDamageFollowALevelUpAtTheDrop) {
+    const bool tutorial = GetParam();
+    Own({Hull(kBoat, 0, {true}, true), Cat(kSniper, 0, 0), Cat(kSniper, 0)}, 100);
+    if (tutorial) {
+        // Its closing dialog covers the shipyard as the count ends.
+        Play("set show_cat_fuse_tutor bool true\nread dialog\nuntil menu shipyard\ntap hand\nwait 1");
+    } else {
+        Play("include open_shipyard");
+        pilot->Tap(Slot(0));
+    }
+    const std::string before = Figures();
+    if (tutorial)
+        Play("drag hand");
+    else
+        Drag(Cell(2), FuseZone());
+    const std::string atTheDrop = Figures();
+    EXPECT_EQ(SavedShip().InstalledItemLevels[0], 1);
+
+    Play("wait 4");
+    ASSERT_FALSE(CustomizationHandler::inFuseProcess);
+    EXPECT_NE(Figures(), before);
+    EXPECT_EQ(atTheDrop, Figures());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShipyardFuseOnShip, testing::Bool(),
+                         [](const auto& tutorial) { return tutorial.param ? "InTheTutorial" : "Unguided"; });
+
 TEST_F(Shipyard, AFuseBeyondThePurseWaitsForTheCoinConversion) {
     Open(49);
     LocalData::Rubies = 3;

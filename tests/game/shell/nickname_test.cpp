@@ -4,6 +4,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/text/rich_text.h"
+#include "engine/ui/geometry.h"
 #include "game/online/online_test.h"
 #include "pilot/screen.h"
 #include "platform/files/files.h"
@@ -68,6 +69,19 @@ TEST_F(NicknameForm, RefusesABadNameAndLetsThePlayerTypeOn) {
     EXPECT_EQ(LocalData::Nickname.Get(), "");
     Play("back\nwait 0.4\nback\nexpect menu nickname on");
     EXPECT_EQ(Reports("NickInputComplete"), 0u);
+}
+
+TEST_F(NicknameForm, TheCaretStandsBeforeTheHintAndThenAfterWhatIsTyped) {
+    const auto textOf = [](std::string_view name) {
+        const engine::Object& label = Named(name);
+        const engine::Rect bounds = label.Get<engine::Label>()->TextBounds();
+        return engine::Rect{engine::LocalToScreen(label, bounds.min), engine::LocalToScreen(label, bounds.max)};
+    };
+    const auto caret = [] { return engine::LocalToScreen(Named("NicknameField/Typed/Caret")).x; };
+    constexpr float kPixel = 1;
+    EXPECT_LE(caret(), textOf("NicknameField/Hint").min.x + kPixel);
+    Play("type Tom");
+    EXPECT_NEAR(caret(), textOf("NicknameField/Typed").max.x, kPixel);
 }
 
 TEST_F(NicknameForm, SavesTheNameShowsItLiterallyAndLeadsToTheWinScreen) {
