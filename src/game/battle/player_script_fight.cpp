@@ -124,7 +124,9 @@ void PlayerScript::WinDuel() {
 void PlayerScript::WinPigFight() {
     SpecialEffectsHelper::generator->TekeScreenshot();
     EscHandler->lvlComplete->HpPercentLeft = currentHpPercent;
-    EscHandler->lvlComplete->SettlePigFight();
+    // The first hunt is won only with the name that the form after its end dialog asks for, as the harbor and the
+    // league need one. A game ended before that plays the hunt again, and is paid then.
+    if (!LocalData::Nickname->empty()) EscHandler->lvlComplete->SettlePigFight();
     Call("ShowLvlCompleteMenu", kPigWinTime);
     StopMovement();
     if (LocalData::FightMode == Fight::kPigHunt)
