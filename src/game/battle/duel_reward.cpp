@@ -25,8 +25,8 @@ std::vector<InventoryItem> GrantDuelReward(FightPurse& purse, int coinsSpawned, 
         tutorialCoins = gift.coins;
     }
     const float huntCoins = PigHuntData::PiastresAmount;
-    purse.Open([=](int pickedUp) { return DuelCoins(huntCoins, coinsSpawned, pickedUp); }, coinsPickedUp,
-               tutorialCoins, cats.empty());
+    purse.Open([=](int pickedUp) { return DuelCoins(huntCoins, coinsSpawned, pickedUp); }, coinsPickedUp, tutorialCoins,
+               cats.empty());
     return cats;
 }
 

@@ -78,8 +78,8 @@ void LevelFailedScript::SettleLoss() {
     const int shares = InLeagueRun() ? counters.CoinsSpawned : GameplayGenerator::EnemiesInLvlCount;
     PigHuntData::LoadLevelData(LocalData::AvatarLvl);
     const float worth = PigHuntData::PiastresAmount;
-    counters.Purse.Open([=](int pickedUp) { return FightCoins(worth, shares, pickedUp, kRate); },
-                        counters.CoinsPickup, 0, true);
+    counters.Purse.Open([=](int pickedUp) { return FightCoins(worth, shares, pickedUp, kRate); }, counters.CoinsPickup,
+                        0, true);
 }
 
 void LevelFailedScript::ShowAdventure() {

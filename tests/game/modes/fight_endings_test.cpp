@@ -1,11 +1,11 @@
 // A game ended at any moment between a fight's result and the end of its screens keeps what the fight brought.
 
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <map>
-
-#include <fmt/ranges.h>
-#include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
 #include "game/battle/gameplay_generator.h"
@@ -64,7 +64,8 @@ void SinkTheBoss(pilot::Pilot& pilot) {
     HealthScript& boss = *SpecialEffectsHelper::generator->CurrentBoss->hpScript;
     boss.DecreaseHp(boss.hp, WeaponId::kCannon);
     const engine::Animator& ship = *SpecialEffectsHelper::generator->Player->ShipAnimator;
-    if (!pilot.WaitUntil([&] { return ship.GetBool("win"); }, 10)) throw std::runtime_error("the boss's death won nothing");
+    if (!pilot.WaitUntil([&] { return ship.GetBool("win"); }, 10))
+        throw std::runtime_error("the boss's death won nothing");
 }
 
 struct Ending {
@@ -104,8 +105,7 @@ const Ending kEndings[] = {
      [](pilot::Pilot& p) { Play(p, "wait 2\nwin"); }, "wait 8.5\ntake rewards\nwait 1"},
     {"HuntLost", "set quick_fight_streak int 3\nship boat 4 sniper torpedo harpoon\nfight hunt",
      [](pilot::Pilot& p) { Play(p, "wait 2\nlose"); }, "wait 3\ntap LossOk\ntake rewards\nwait 1"},
-    {"AdventureWithEndDialog",
-     "set advanture_stars text 3\nship boat 4 sniper torpedo harpoon\nfight adventure 1",
+    {"AdventureWithEndDialog", "set advanture_stars text 3\nship boat 4 sniper torpedo harpoon\nfight adventure 1",
      [](pilot::Pilot& p) { Play(p, "wait 2\nwin 50"); }, "wait 2.5\nread dialog\nwait 7.5\ntake rewards\nwait 1", true},
     {"Boss", "set advanture_stars text 3,3,2,3\nship boat 15\nfight adventure 4", SinkTheBoss,
      "wait 11\ntake rewards\nwait 1"},
