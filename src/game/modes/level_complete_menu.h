@@ -24,7 +24,8 @@ class LevelCompleteMenu : public FightResultMenu {
 public:
     static void Describe(engine::Type<LevelCompleteMenu>& type);
 
-    /// Settles the win first, unless the frame of the win did.
+    /// Settles a hunt's or an adventure's win first, unless the frame of the win did. A run of duels is settled duel by
+    /// duel.
     void Show(bool goingBack) override;
     /// Keeps the whole reward of a won hunt or adventure level, once however often it is called.
     void SettlePigFight();

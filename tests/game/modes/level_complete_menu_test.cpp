@@ -55,6 +55,18 @@ TEST_F(WinScreen, AHuntPaysCoinsAndTokensAndTheThirdTokenMakesABox) {
     Play("tap WinExit\nuntil scene Map");
 }
 
+TEST_F(WinScreen, CoinsPickedUpAfterTheWinArePaidAsTheyComeUntilItShows) {
+    Play("fight hunt 5\nwait 2\nwin");
+    EXPECT_EQ(LocalData::Coins, 2 * 10) << "the least for a hunt, doubled, with the win";
+    for (int coin = 0; coin < GameplayGenerator::EnemiesInLvlCount; ++coin) Ship().PiastrePickUp();
+    EXPECT_NEAR(LocalData::Coins, 2 * 3000, 2);
+
+    Play("until menu win");
+    Counters().PickUpCoin();
+    Play("take rewards\nwait 1");
+    EXPECT_NEAR(LocalData::Coins, 2 * 3000, 2) << "the screen shows what the reward came to";
+}
+
 TEST_F(WinScreen, WithoutAFreeSlotTokensBreakAlsoBeyondTheLastSlot) {
     LocalData::QuickFightTokens = 2;
     PutBoxes(4);
