@@ -2,22 +2,13 @@
 
 #include "game/modes/fight_reports.h"
 #include "game/modes/fight_rewards.h"
+#include "game/rewards/drop_preview_item.h"
 #include "game/rewards/drop_preview_menu.h"
 #include "game/state/constants.h"
 #include "game/state/local_data.h"
 #include "game/state/pig_hunt_data.h"
 
 namespace game {
-namespace {
-
-/// Gives the coins that come with them.
-int GiveTutorialCats(DropPreviewMenu& screen) {
-    const TutorialCats gift = GrantTutorialCats();
-    for (const InventoryItem& cat : gift.cats) screen.AddCard(cat);
-    return gift.coins;
-}
-
-}  // namespace
 
 int DuelCoins(float huntCoins, int coinsSpawned, int coinsPickedUp) {
     if (coinsSpawned <= 0) return kLeastFightCoins;
@@ -25,16 +16,31 @@ int DuelCoins(float huntCoins, int coinsSpawned, int coinsPickedUp) {
     return std::max(kLeastFightCoins, engine::ToInt(perCoin * static_cast<float>(coinsPickedUp)));
 }
 
-void GiveDuelReward(DropPreviewMenu& screen, int coinsSpawned, int coinsPickedUp) {
-    ReportCoinCollect("Regatta", LocalData::AvatarLvl, coinsPickedUp);
+std::vector<InventoryItem> GrantDuelReward(FightPurse& purse, int coinsSpawned, int coinsPickedUp) {
+    std::vector<InventoryItem> cats;
+    int tutorialCoins = 0;
+    if (LocalData::ShouldDropCatsForTutor) {
+        const TutorialCats gift = GrantTutorialCats();
+        cats.assign(gift.cats.begin(), gift.cats.end());
+        tutorialCoins = gift.coins;
+    }
+    const float huntCoins = PigHuntData::PiastresAmount;
+    purse.Open([=](int pickedUp) { return DuelCoins(huntCoins, coinsSpawned, pickedUp); }, coinsPickedUp, tutorialCoins,
+               cats.empty());
+    return cats;
+}
 
-    const bool tutorial = LocalData::ShouldDropCatsForTutor;
-    int coins = DuelCoins(PigHuntData::PiastresAmount, coinsSpawned, coinsPickedUp);
-    if (tutorial) coins += GiveTutorialCats(screen);
-    LocalData::Coins += coins;
+void ShowDuelReward(DropPreviewMenu& screen, FightPurse& purse, const std::vector<InventoryItem>& cats,
+                    int coinsPickedUp) {
+    ReportCoinCollect("Regatta", LocalData::AvatarLvl, coinsPickedUp);
+    for (const InventoryItem& cat : cats) screen.AddCard(cat);
+    // What pays for a tutorial's step is not doubled.
+    const bool doubled = cats.empty();
+    const int coins = purse.Close();
+    if (doubled) DropPreviewItem::ReportDoubleReward(Currency::Coins, coins);
 
     DropPreviewMenu::InBattleReward = true;
-    screen.SetCurrencyDrop(coins, 0, 0, 0, !tutorial);
+    screen.SetCurrencyDrop(coins, 0, 0, 0, doubled, true);
     screen.Show(false);
 }
 

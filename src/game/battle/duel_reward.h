@@ -1,13 +1,21 @@
 #pragma once
 
+#include <vector>
+
 namespace game {
 
 class DropPreviewMenu;
+class FightPurse;
+struct InventoryItem;
 
 /// The coins for a won duel: a share of `huntCoins` that grows with how many of the duel's coins were picked up.
 int DuelCoins(float huntCoins, int coinsSpawned, int coinsPickedUp);
 
-/// Credits a won duel, with the fuse tutorial's cats if they are due, and shows it all on the reward screen.
-void GiveDuelReward(DropPreviewMenu& screen, int coinsSpawned, int coinsPickedUp);
+/// Starts paying a won duel's coins into `purse`, with the fuse tutorial's cats if they are due, and gives the cats.
+std::vector<InventoryItem> GrantDuelReward(FightPurse& purse, int coinsSpawned, int coinsPickedUp);
+
+/// Shows on the reward screen what the duel brought, and stops the paying.
+void ShowDuelReward(DropPreviewMenu& screen, FightPurse& purse, const std::vector<InventoryItem>& cats,
+                    int coinsPickedUp);
 
 }  // namespace game

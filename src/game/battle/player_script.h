@@ -181,6 +181,8 @@ private:
     void ShowInBattleReward();
     void SinkInDuel();
     void SinkAmongPigs();
+    /// The player has moved up since the battle scene began.
+    static bool ClimbedInRun();
     void OnDeathAnimationComplete();
 
     engine::Ref<engine::Collider> hullCollider;

@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/cat_slot_script.h"
-#include "game/battle/duel_reward.h"
 #include "game/battle/gameplay_generator.h"
 #include "game/battle/player_auto_attack_script.h"
 #include "game/battle/player_script.h"
@@ -125,6 +124,9 @@ void PlayerScript::WinDuel() {
 void PlayerScript::WinPigFight() {
     SpecialEffectsHelper::generator->TekeScreenshot();
     EscHandler->lvlComplete->HpPercentLeft = currentHpPercent;
+    // The first hunt is won only with the name that the form after its end dialog asks for, as the harbor and the
+    // league need one. A game ended before that plays the hunt again, and is paid then.
+    if (!LocalData::Nickname->empty()) EscHandler->lvlComplete->SettlePigFight();
     Call("ShowLvlCompleteMenu", kPigWinTime);
     StopMovement();
     if (LocalData::FightMode == Fight::kPigHunt)
@@ -132,9 +134,7 @@ void PlayerScript::WinPigFight() {
 }
 
 void PlayerScript::ShowInBattleReward() {
-    LevelCompleteMenu& counters = *EscHandler->lvlComplete;
-    GiveDuelReward(*EscHandler->dropMenu, counters.CoinsSpawned, counters.CoinsPickup);
-    counters.CoinsSpawned = counters.CoinsPickup = 0;
+    EscHandler->lvlComplete->ShowDuelReward();
     SpecialEffectsHelper::generator->DrawnCoins();
 }
 
@@ -166,6 +166,7 @@ void PlayerScript::Die() {
 }
 
 void PlayerScript::SinkAmongPigs() {
+    EscHandler->failedMenu->SettleLoss();
     Singletons::Get<SpecialEffectsHelper>()->EnableDeathCamera();
     Call("OnDeathAnimationComplete", kPigDeathTime, Clock::Real);
     if (SpecialEffectsHelper::generator->CurrentPatternScript)
@@ -181,11 +182,16 @@ void PlayerScript::SinkInDuel() {
     BackendCommunicationHandler::instance->PostFightResults(LocalData::PlayerShipSetup.Get());
     Call("OnDeathAnimationComplete", kDuelDeathTime, Clock::Real);
     if (LocalData::DeathsStreak >= 0) ++LocalData::DeathsStreak;
+    // A run that climbed was settled duel by duel, and ends on the win screen.
+    if (!ClimbedInRun()) EscHandler->failedMenu->SettleLoss();
+}
+
+bool PlayerScript::ClimbedInRun() {
+    return LocalData::CurrentPlaceInLeague != LevelCompleteMenu::SessionStartPlaceInLeague;
 }
 
 void PlayerScript::OnDeathAnimationComplete() {
-    const bool climbed = LocalData::CurrentPlaceInLeague != LevelCompleteMenu::SessionStartPlaceInLeague;
-    if (InDuel() && climbed)
+    if (InDuel() && ClimbedInRun())
         ShowLvlCompleteMenu();
     else
         EscHandler->failedMenu->Show(false);

@@ -125,7 +125,7 @@ void PlayerScript::SpawnCoinsBurst(Vec2 pos) {
 }
 
 void PlayerScript::PiastrePickUp() {
-    ++EscHandler->lvlComplete->CoinsPickup;
+    EscHandler->lvlComplete->PickUpCoin();
     ShipAnimator->SetBool("illuminator_open", true);
     Cancel("CloseIlluminator");
     Call("CloseIlluminator", kPortholeOpenTime);

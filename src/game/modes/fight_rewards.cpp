@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "game/online/analytics_events_handler.h"
 #include "game/online/in_league_reward.h"
+#include "game/rewards/drop_preview_item.h"
 #include "game/rewards/missions_controller_script.h"
 #include "game/state/constants.h"
 #include "game/state/inventory_script.h"
@@ -52,10 +53,38 @@ HpRating RateHp(float hpLeft) {
     return {1, hpLeft >= 0.33f ? 0.31f : hpLeft};
 }
 
+AdventureWin RateAdventureWin(int stars, int best, bool roomForTokens) {
+    AdventureWin win{.banked = std::clamp(best, 0, kMaxStars), .improved = stars > best};
+    win.kept = win.improved && roomForTokens ? stars : win.banked;
+    win.newTokens = std::max(0, stars - win.banked);
+    return win;
+}
+
 int FightCoins(float worth, int shares, int pickedUp, float rate) {
     if (shares <= 0) return kLeastFightCoins;
     const float share = worth / static_cast<float>(shares);
     return std::max(kLeastFightCoins, engine::ToInt(share * static_cast<float>(pickedUp) * rate));
+}
+
+void FightPurse::Open(std::function<int(int pickedUp)> coinsFor_, int pickedUp, int extra_, bool doubled_) {
+    coinsFor = std::move(coinsFor_);
+    extra = extra_;
+    doubled = doubled_;
+    credited = 0;
+    PickedUp(pickedUp);
+}
+
+void FightPurse::PickedUp(int pickedUp) {
+    if (!IsOpen()) return;
+    const int due = coinsFor(pickedUp) + extra;
+    if (due <= credited) return;
+    LocalData::Coins += (due - credited) * (doubled ? DropPreviewItem::kDoubling : 1);
+    credited = due;
+}
+
+int FightPurse::Close() {
+    coinsFor = nullptr;
+    return credited;
 }
 
 void ChangeHuntPatterns(std::string_view unlocked, std::string_view locked) {

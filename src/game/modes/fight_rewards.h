@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,38 @@ struct HpRating {
 };
 HpRating RateHp(float hpLeft);
 
+/// What an adventure level's win keeps of its stars. `best` is -1 for a level never completed before.
+struct AdventureWin {
+    int banked = 0;  // stars of earlier plays, whose tokens were paid then
+    /// The win beats the level's best, and `kept` becomes the level's stars.
+    bool improved = false;
+    /// Stars whose tokens find no room are left to be won again. Those won before stay won, or their tokens would be
+    /// paid a second time.
+    int kept = 0;
+    int newTokens = 0;  // if there is room for them
+};
+AdventureWin RateAdventureWin(int stars, int best, bool roomForTokens);
+
 /// The coins for `pickedUp` of the `shares` into which a level's `worth` is divided, paid at `rate`.
 int FightCoins(float worth, int shares, int pickedUp, float rate = 1);
+
+/// The coins of a decided fight, which grow with the coins that are still picked up until its screen shows them. Each
+/// pickup is credited as it comes, so that a game ended before that screen keeps what was picked up.
+class FightPurse {
+public:
+    /// `coinsFor` gives the coins for so many picked up, `extra` comes on top. Credits what is due already.
+    void Open(std::function<int(int pickedUp)> coinsFor, int pickedUp, int extra, bool doubled);
+    bool IsOpen() const { return static_cast<bool>(coinsFor); }
+    void PickedUp(int pickedUp);
+    /// Stops the crediting, and gives what it came to, undoubled.
+    int Close();
+
+private:
+    std::function<int(int)> coinsFor;
+    int extra = 0;
+    int credited = 0;  // undoubled
+    bool doubled = false;
+};
 
 /// Applies two comma lists to the patterns that a hunt may draw.
 void ChangeHuntPatterns(std::string_view unlocked, std::string_view locked);

@@ -63,11 +63,17 @@ void LevelCompleteMenu::Show(bool goingBack) {
 
     Singletons::Get<SfxManager>()->PlayWinSound();
     ShowFormOfFightMode();
-    InLeagueRun() ? SettleLeagueRun() : SettlePigFight();
-    if (LocalData::CanSetFirstWinFlag) LocalData::FirstWinInLeague = true;
+    if (InLeagueRun()) {
+        ShowLeagueRun();
+    } else {
+        SettlePigFight();
+        ShowPigFight();
+    }
     ShowScreenshot();
     Call("DespawnLvl", visibilityChangeDuration);
 }
+
+void LevelCompleteMenu::PickUpCoin() { Purse.PickedUp(++CoinsPickup); }
 
 // The square at the picture's left end, where the player's ship is.
 void LevelCompleteMenu::ShowScreenshot() {

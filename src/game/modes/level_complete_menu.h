@@ -18,17 +18,26 @@ namespace game {
 
 class TokenCounter;
 
-/// The win screen, which also keeps the counters of the fight. Showing it settles the whole reward in that one frame;
-/// the stars, the climb and the reward screen that follow only present it.
+/// The win screen, which also keeps the counters of the fight. The reward is kept in the frame of the win, which may
+/// come seconds before the screen; the stars, the climb and the reward screen that follow only present it.
 class LevelCompleteMenu : public FightResultMenu {
 public:
     static void Describe(engine::Type<LevelCompleteMenu>& type);
 
+    /// Settles a hunt's or an adventure's win first, unless the frame of the win did. A run of duels is settled duel by
+    /// duel.
     void Show(bool goingBack) override;
-    /// Moves the player up one place, with its prize, and starts the shot counters afresh for the next duel.
+    /// Keeps the whole reward of a won hunt or adventure level, once however often it is called.
+    void SettlePigFight();
+    /// Moves the player up one place, with its prize and the duel's coins, and starts the shot counters afresh for the
+    /// next duel.
     void OnRegattaEnemyDefeated();
+    /// Shows the last won duel's coins on the reward screen, and starts the coin counters afresh.
+    void ShowDuelReward();
     /// Opens the reward screen for what is still to be shown. When nothing is, the exit button comes up.
     void ShowReward();
+    /// Counts a coin that the ship picked up, and pays for it at once once the fight is decided.
+    void PickUpCoin();
 
     /// The player's place when this battle scene began.
     inline static int SessionStartPlaceInLeague = 0;
@@ -40,6 +49,8 @@ public:
     float TotalAimTime = 0;   // seconds
     float HpPercentLeft = 0;  // 0-1
     int ScoreEarned = 0;
+    /// What the picked-up coins bring from the moment a fight is decided until its screen shows them.
+    FightPurse Purse;
 
 private:
     void ShowScreenshot();
@@ -50,15 +61,18 @@ private:
     engine::Routine ShareScreenshot();
 
     // level_complete_menu_league.cpp
-    void SettleLeagueRun();
+    void SettleClimb();
+    void ShowLeagueRun();
     engine::Routine ShowRegattaFightResult();
 
     // level_complete_menu_pigs.cpp
-    void SettlePigFight();
     /// Each gives the number of new tokens.
     int SettlePigHunt();
     int SettleAdventure();
     void GrantPigFightLoot();
+    void ShowPigFight();
+    void ShowPigHunt();
+    void ShowAdventure();
     engine::Routine FillHpBar();
     void ShowNextStar();
 
@@ -71,9 +85,14 @@ private:
     engine::Ref<engine::Label> comboLabel;
 
     std::vector<RewardEntry> earnedRewards;
+    /// The last won duel's, while the reward screen has still to show them.
+    std::vector<InventoryItem> duelCats;
+    bool pigFightSettled = false;
     bool doubleBlocked = false;
     bool haveFreeLootboxSlot = false;
     int thisCompleteTokens = 0;  // the stars of this win
+    int tokensBeforeWin = 0;
+    AdventureWin adventureWin;
     int starsShown = 0;
     std::array<bool, kMaxStars> advantureTokensJustEarned{};
 

@@ -1,6 +1,7 @@
 // The win screen after a run of duels: places, their prizes, and the replay of the climb.
 
 #include "engine/ui/button.h"
+#include "game/battle/duel_reward.h"
 #include "game/modes/fight_reports.h"
 #include "game/modes/league_table.h"
 #include "game/modes/league_table_entry.h"
@@ -8,6 +9,7 @@
 #include "game/online/analytics_events_handler.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/rewards/drop_preview_menu.h"
+#include "game/shell/esc_handler.h"
 #include "game/shell/sfx_manager.h"
 #include "game/shell/singletons.h"
 #include "game/state/constants.h"
@@ -61,9 +63,27 @@ void LevelCompleteMenu::OnRegattaEnemyDefeated() {
     // The prize's doubling is kept with it, and reported after the win, as the win screen presents it.
     if (prize != prizes.end() && !doubleBlocked)
         DropPreviewMenu::GrantDoubling(prize->second.coins, prize->second.rubies);
+    duelCats = GrantDuelReward(Purse, CoinsSpawned, CoinsPickup);
+    SettleClimb();
 }
 
-void LevelCompleteMenu::SettleLeagueRun() {
+// What the run as a whole brings, kept with the duel that brings it.
+void LevelCompleteMenu::SettleClimb() {
+    const int league = LocalData::AvatarLvl;
+    // The run stops on the top place, so this is its one duel that reaches it.
+    if (LocalData::CurrentPlaceInLeague <= 1) LocalData::PlayerShipSetup.Edit([](ShipSetupData& ship) { ++ship.Lvl; });
+    if (!LocalData::FeedbackScreenShown && league == kFeedbackLeague &&
+        SessionStartPlaceInLeague == Constants::PlacesInLeague(league))
+        LocalData::NeedShowFeedback = true;
+    if (LocalData::CanSetFirstWinFlag) LocalData::FirstWinInLeague = true;
+}
+
+void LevelCompleteMenu::ShowDuelReward() {
+    game::ShowDuelReward(*escHandler->dropMenu, Purse, std::exchange(duelCats, {}), CoinsPickup);
+    CoinsSpawned = CoinsPickup = 0;
+}
+
+void LevelCompleteMenu::ShowLeagueRun() {
     const int league = LocalData::AvatarLvl;
     table->ShowOwnLeague(SessionStartPlaceInLeague);
     table->ScrollToPlayer(0);
@@ -71,12 +91,8 @@ void LevelCompleteMenu::SettleLeagueRun() {
     Start(ShowRegattaFightResult());
 
     LocalData::UnfinishedLeagueFight = false;
-    if (LocalData::CurrentPlaceInLeague <= 1) LocalData::PlayerShipSetup.Edit([](ShipSetupData& ship) { ++ship.Lvl; });
     BackendCommunicationHandler::instance->PostFightResults(LocalData::PlayerShipSetup.Get());
     if (LocalData::DeathsStreak > 0) LocalData::DeathsStreak = 0;
-    if (!LocalData::FeedbackScreenShown && league == kFeedbackLeague &&
-        SessionStartPlaceInLeague == Constants::PlacesInLeague(league))
-        LocalData::NeedShowFeedback = true;
     ReportControls("Regatta", league);
 }
 

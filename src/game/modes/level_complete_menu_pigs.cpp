@@ -11,7 +11,7 @@
 #include "game/modes/level_complete_menu.h"
 #include "game/modes/token_counter.h"
 #include "game/online/analytics_events_handler.h"
-#include "game/rewards/drop_preview_menu.h"
+#include "game/rewards/drop_preview_item.h"
 #include "game/shell/sfx_manager.h"
 #include "game/shell/singletons.h"
 #include "game/state/advanture_data.h"
@@ -48,9 +48,9 @@ std::vector<int> TokenViewsOfHunt(int stars) {
 }  // namespace
 
 void LevelCompleteMenu::SettlePigFight() {
+    if (std::exchange(pigFightSettled, true)) return;
     PigHuntData::LoadLevelData(LocalData::AvatarLvl);
     haveFreeLootboxSlot = InventoryScript::lootboxesInventory.GetEmptySlotIdx() >= 0;
-    noSpaceForLootboxPrompt->SetActive(!haveFreeLootboxSlot);
 
     if (!InHunt() && CurrentAdvantureNum == kTutorialLevel && HpPercentLeft < kThreeStarHp)
         HpPercentLeft = kLeastTutorialHp;
@@ -58,50 +58,90 @@ void LevelCompleteMenu::SettlePigFight() {
     thisCompleteTokens = rating.stars;
     HpPercentLeft = rating.shownHp;
 
-    pigHuntTokensContainer->Reset(LocalData::QuickFightTokens, haveFreeLootboxSlot);
+    tokensBeforeWin = LocalData::QuickFightTokens;
     const int newTokens = InHunt() ? SettlePigHunt() : SettleAdventure();
     if (haveFreeLootboxSlot) LocalData::QuickFightTokens += newTokens;
     GrantPigFightLoot();
-
-    MoveOkButton(kExitButtonLift);
-    Start(FillHpBar());
+    if (LocalData::CanSetFirstWinFlag) LocalData::FirstWinInLeague = true;
 }
 
 int LevelCompleteMenu::SettlePigHunt() {
-    mAnimator->SetInt("stars_count", thisCompleteTokens);
-    for (const int view : TokenViewsOfHunt(thisCompleteTokens))
-        pigHuntTokensContainer->AddEarnedTokenToQueue(*starsRect[view]);
-
     LocalData::UnfinishedQuickFight = false;
     LocalData::QuickFightPatterns = {};
     GrantStreakWin();
-
-    const int league = LocalData::AvatarLvl;
-    Analytics::TrackProgressionComplete(fmt::format("QuickFight{}", league));
-    Analytics::DesignEvent("Fights", "PigHunt", "PigHuntWin", league, true, true);
     return thisCompleteTokens;
 }
 
 int LevelCompleteMenu::SettleAdventure() {
     const int level = CurrentAdvantureNum;
     const int best = LocalData::GetAdvantureTokens(level);
-    const int banked = std::clamp(best, 0, kMaxStars);
-
-    // The tokens that this level still holds lie on their stars from the start.
-    mAnimator->SetInt("stars_count", kMaxStars);
-    for (const char* trigger : kStarTriggers) mAnimator->SetTrigger(trigger);
-    for (int star = 0; star < banked; ++star) starsRect[star]->SetActive(false);
-
+    adventureWin = RateAdventureWin(thisCompleteTokens, best, haveFreeLootboxSlot);
     if (best < 0) {
         ChangeHuntPatterns(AdvantureData::UnlockPatterns, AdvantureData::LockPatterns);
         if (!AdvantureData::UnlockEnemy.empty()) LocalData::JustUnlockedPig = AdvantureData::UnlockEnemy;
     }
-    if (thisCompleteTokens > best) {
-        // Stars whose tokens find no room are left to be won again. Those won before stay won, or their tokens would
-        // be paid a second time.
-        const int kept = haveFreeLootboxSlot ? thisCompleteTokens : banked;
-        LocalData::SetAdvantureTokens(level, kept);
-        for (int star = banked; star < kept; ++star) {
+    if (adventureWin.improved) LocalData::SetAdvantureTokens(level, adventureWin.kept);
+    return adventureWin.newTokens;
+}
+
+void LevelCompleteMenu::GrantPigFightLoot() {
+    if (const std::optional<Lootbox> box = GrantTokenLootbox()) earnedRewards.push_back({.box = *box});
+
+    // What pays for a tutorial's step is not doubled.
+    if (LocalData::RubyForBoxOpenTutorReceived.RaiseOnce()) {
+        ChangeHuntPatterns(Constants::PatternsToUnlockAfterQuickFightTutor,
+                           Constants::PatternsToLockAfterQuickFightTutor);
+        LocalData::Rubies += kFirstWinRubies;
+        earnedRewards.push_back({.rubies = kFirstWinRubies});
+        doubleBlocked = true;
+    }
+    int tutorialCoins = 0;
+    if (LocalData::ShouldDropCatsForTutor) {
+        const TutorialCats gift = GrantTutorialCats();
+        for (const InventoryItem& cat : gift.cats) earnedRewards.push_back({.cat = cat});
+        tutorialCoins = gift.coins;
+        doubleBlocked = true;
+    }
+
+    const int pigs = GameplayGenerator::EnemiesInLvlCount;
+    const float worth = InHunt() ? PigHuntData::PiastresAmount : AdvantureData::CoinsAmount;
+    const int shares = InHunt() ? pigs : std::max(CoinsSpawned, pigs);
+    Purse.Open([=](int pickedUp) { return FightCoins(worth, shares, pickedUp); }, CoinsPickup, tutorialCoins,
+               !doubleBlocked);
+}
+
+void LevelCompleteMenu::ShowPigFight() {
+    noSpaceForLootboxPrompt->SetActive(!haveFreeLootboxSlot);
+    pigHuntTokensContainer->Reset(tokensBeforeWin, haveFreeLootboxSlot);
+    InHunt() ? ShowPigHunt() : ShowAdventure();
+
+    const int coins = Purse.Close();
+    earnedRewards.push_back({.coins = coins});
+    if (!doubleBlocked) DropPreviewItem::ReportDoubleReward(Currency::Coins, coins);
+
+    MoveOkButton(kExitButtonLift);
+    Start(FillHpBar());
+}
+
+void LevelCompleteMenu::ShowPigHunt() {
+    mAnimator->SetInt("stars_count", thisCompleteTokens);
+    for (const int view : TokenViewsOfHunt(thisCompleteTokens))
+        pigHuntTokensContainer->AddEarnedTokenToQueue(*starsRect[view]);
+
+    const int league = LocalData::AvatarLvl;
+    Analytics::TrackProgressionComplete(fmt::format("QuickFight{}", league));
+    Analytics::DesignEvent("Fights", "PigHunt", "PigHuntWin", league, true, true);
+}
+
+void LevelCompleteMenu::ShowAdventure() {
+    const int level = CurrentAdvantureNum;
+    // The tokens that this level still holds lie on their stars from the start.
+    mAnimator->SetInt("stars_count", kMaxStars);
+    for (const char* trigger : kStarTriggers) mAnimator->SetTrigger(trigger);
+    for (int star = 0; star < adventureWin.banked; ++star) starsRect[star]->SetActive(false);
+
+    if (adventureWin.improved) {
+        for (int star = adventureWin.banked; star < adventureWin.kept; ++star) {
             pigHuntTokensContainer->AddEarnedTokenToQueue(*starsRect[star]);
             advantureTokensJustEarned[star] = true;
         }
@@ -111,35 +151,6 @@ int LevelCompleteMenu::SettleAdventure() {
 
     Analytics::TrackProgressionComplete(fmt::format("Adventure{}", level));
     Analytics::DesignEvent("Adventure", "LevelPass", level, "TagNumber", thisCompleteTokens, true, true);
-    return std::max(0, thisCompleteTokens - banked);
-}
-
-void LevelCompleteMenu::GrantPigFightLoot() {
-    if (const std::optional<Lootbox> box = GrantTokenLootbox()) earnedRewards.push_back({.box = *box});
-
-    const int pigs = GameplayGenerator::EnemiesInLvlCount;
-    RewardEntry money;
-    money.coins = InHunt() ? FightCoins(PigHuntData::PiastresAmount, pigs, CoinsPickup)
-                           : FightCoins(AdvantureData::CoinsAmount, std::max(CoinsSpawned, pigs), CoinsPickup);
-
-    // What pays for a tutorial's step is not doubled.
-    if (LocalData::RubyForBoxOpenTutorReceived.RaiseOnce()) {
-        ChangeHuntPatterns(Constants::PatternsToUnlockAfterQuickFightTutor,
-                           Constants::PatternsToLockAfterQuickFightTutor);
-        money.rubies = kFirstWinRubies;
-        doubleBlocked = true;
-    }
-    if (LocalData::ShouldDropCatsForTutor) {
-        const TutorialCats gift = GrantTutorialCats();
-        for (const InventoryItem& cat : gift.cats) earnedRewards.push_back({.cat = cat});
-        money.coins += gift.coins;
-        doubleBlocked = true;
-    }
-
-    LocalData::Coins += money.coins;
-    LocalData::Rubies += money.rubies;
-    if (!doubleBlocked) DropPreviewMenu::GrantDoubling(money.coins, money.rubies);
-    earnedRewards.push_back(money);
 }
 
 engine::Routine LevelCompleteMenu::FillHpBar() {

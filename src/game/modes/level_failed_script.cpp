@@ -9,6 +9,7 @@
 #include "game/modes/league_table.h"
 #include "game/modes/level_complete_menu.h"
 #include "game/online/analytics_events_handler.h"
+#include "game/rewards/drop_preview_item.h"
 #include "game/rewards/drop_preview_menu.h"
 #include "game/shell/esc_handler.h"
 #include "game/shell/scene_order_handler.h"
@@ -45,15 +46,43 @@ void LevelFailedScript::Show(bool goingBack) {
     ShowFormOfFightMode();
     Call("ShowOkButton", visibilityChangeDuration);
 
+    SettleLoss();
     switch (LocalData::FightMode) {
-        case Fight::kAdventure: SettleAdventure(); break;
-        case Fight::kPigHunt: SettlePigHunt(); break;
-        default: SettleDuel();
+        case Fight::kAdventure: ShowAdventure(); break;
+        case Fight::kPigHunt: ShowPigHunt(); break;
+        default: ShowDuel();
     }
-    GrantConsolation();
+    const int coins = escHandler->lvlComplete->Purse.Close();
+    DropPreviewItem::ReportDoubleReward(Currency::Coins, coins);
+    escHandler->dropMenu->SetCurrencyDrop(coins, 0, 0, 0, true, true);
 }
 
-void LevelFailedScript::SettleAdventure() {
+void LevelFailedScript::SettleLoss() {
+    if (std::exchange(settled, true)) return;
+    if (LocalData::FightMode == Fight::kPigHunt) {
+        LocalData::QuickFightStreak = 0;
+        LocalData::UnfinishedQuickFight = false;
+    }
+    if (InLeagueRun()) {
+        LocalData::UnfinishedLeagueFight = false;
+        // This duel is meant to be lost, and cannot be won without a visit to the shipyard.
+        if (LocalData::ContrTutorOpponentSwapped && !LocalData::ContrTutorComplete) {
+            LocalData::DiedFromContrTutorOpponent = true;
+            const ShipSetupData* opponent = GameplayGenerator::OpponentRecord();
+            counterPack = GrantCounterPack(opponent ? opponent->ShipId : ItemId::kNone);
+        }
+    }
+
+    constexpr float kRate = 0.05f;
+    LevelCompleteMenu& counters = *escHandler->lvlComplete;
+    const int shares = InLeagueRun() ? counters.CoinsSpawned : GameplayGenerator::EnemiesInLvlCount;
+    PigHuntData::LoadLevelData(LocalData::AvatarLvl);
+    const float worth = PigHuntData::PiastresAmount;
+    counters.Purse.Open([=](int pickedUp) { return FightCoins(worth, shares, pickedUp, kRate); }, counters.CoinsPickup,
+                        0, true);
+}
+
+void LevelFailedScript::ShowAdventure() {
     const int level = LevelCompleteMenu::CurrentAdvantureNum;
     Analytics::TrackProgressionFailed(fmt::format("Adventure{}", level));
     Analytics::DesignEvent("Adventure", "LevelFaild", level, true, true);
@@ -61,49 +90,31 @@ void LevelFailedScript::SettleAdventure() {
     ReportCoinCollect("Adventure", level, escHandler->lvlComplete->CoinsPickup);
 }
 
-void LevelFailedScript::SettlePigHunt() {
+void LevelFailedScript::ShowPigHunt() {
     const int league = LocalData::AvatarLvl;
     Analytics::TrackProgressionFailed(fmt::format("QuickFight{}", league));
     Analytics::DesignEvent("Fights", "PigHunt", "PigHuntFail", league, true, true);
-    LocalData::QuickFightStreak = 0;
-    LocalData::UnfinishedQuickFight = false;
 }
 
-void LevelFailedScript::SettleDuel() {
+void LevelFailedScript::ShowDuel() {
     constexpr float kRoomForTable = 200;
     const int league = LocalData::AvatarLvl;
     Analytics::TrackProgressionFailed(fmt::format("League{}", league));
     Analytics::DesignEvent("Fights", "Regatta", "RegattaFail", league, true, true);
     ReportControls("Regatta", league);
     ReportCoinCollect("Regatta", league, escHandler->lvlComplete->CoinsPickup);
-    LocalData::UnfinishedLeagueFight = false;
 
     leagueTitle->SetText(engine::Localize("loss_league", league));
     table->ShowOwnLeague(LocalData::CurrentPlaceInLeague);
     table->ScrollToPlayer(1);
     MoveOkButton(-kRoomForTable);
-    if (LocalData::ContrTutorOpponentSwapped && !LocalData::ContrTutorComplete) MakeUpForCounterTutorial();
+    if (!counterPack.empty()) ShowCounterTutorialPack();
 }
 
-// This duel is meant to be lost, and cannot be won without a visit to the shipyard.
-void LevelFailedScript::MakeUpForCounterTutorial() {
-    LocalData::DiedFromContrTutorOpponent = true;
+void LevelFailedScript::ShowCounterTutorialPack() {
     restartBtn->SetActive(false);
     toMapBtnRect->SetAnchoredPosition({0, toMapBtnRect->AnchoredPosition().y});
-
-    const ShipSetupData* opponent = GameplayGenerator::OpponentRecord();
-    for (const InventoryItem& item : GrantCounterPack(opponent ? opponent->ShipId : ItemId::kNone))
-        escHandler->dropMenu->AddCard(item);
-}
-
-void LevelFailedScript::GrantConsolation() {
-    constexpr float kRate = 0.05f;
-    const LevelCompleteMenu& counters = *escHandler->lvlComplete;
-    const int shares = InLeagueRun() ? counters.CoinsSpawned : GameplayGenerator::EnemiesInLvlCount;
-    PigHuntData::LoadLevelData(LocalData::AvatarLvl);
-    const int coins = FightCoins(PigHuntData::PiastresAmount, shares, counters.CoinsPickup, kRate);
-    LocalData::Coins += coins;
-    escHandler->dropMenu->SetCurrencyDrop(coins, 0, 0, 0, true);
+    for (const InventoryItem& item : counterPack) escHandler->dropMenu->AddCard(item);
 }
 
 void LevelFailedScript::ShowReward() {

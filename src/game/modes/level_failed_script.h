@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "game/modes/fight_result_menu.h"
+#include "game/state/inventory_item.h"
 
 namespace engine {
 class Label;
@@ -14,17 +17,19 @@ class LevelFailedScript : public FightResultMenu {
 public:
     static void Describe(engine::Type<LevelFailedScript>& type);
 
-    /// Freezes the battle and credits the consolation. Going back only reopens the second stage.
+    /// Freezes the battle and shows the consolation, settling the loss first unless its frame did. Going back only
+    /// reopens the second stage.
     void Show(bool goingBack) override;
+    /// Keeps what the loss changes and brings, once however often it is called.
+    void SettleLoss();
     void Hide() override;
     void ShowSecondStage();
 
 private:
-    void SettleAdventure();
-    void SettlePigHunt();
-    void SettleDuel();
-    void MakeUpForCounterTutorial();
-    void GrantConsolation();
+    void ShowAdventure();
+    void ShowPigHunt();
+    void ShowDuel();
+    void ShowCounterTutorialPack();
 
     void ShowOkButton() { SetAnimatorBool("ok_btn_visible", true); }
     void ShowReward();
@@ -35,6 +40,10 @@ private:
     engine::Ref<engine::Label> leagueTitle;
     engine::Ref<engine::RectTransform> toMapBtnRect;
     engine::Ref<engine::Object> restartBtn;
+
+    bool settled = false;
+    /// What makes up for the counter tutorial's duel, which is meant to be lost.
+    std::vector<InventoryItem> counterPack;
 };
 
 }  // namespace game

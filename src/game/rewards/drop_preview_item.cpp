@@ -19,7 +19,7 @@
 namespace game {
 namespace {
 
-constexpr int kMultiplier = 2;
+constexpr int kMultiplier = DropPreviewItem::kDoubling;
 constexpr std::string_view kCurrencyNames[] = {"Coins", "Rubies", "Mana", "Batteries"};
 
 std::string TextOrKey(std::string_view name) {
@@ -124,11 +124,16 @@ void DropPreviewItem::DespawnAfterHide() {
 }
 
 void DropPreviewItem::GrantDoubleReward(Currency currency, int amount) {
-    const int extra = amount * (kMultiplier - 1);
-    if (extra <= 0) return;
+    if (amount <= 0) return;
+    (currency == Currency::Coins ? LocalData::Coins : LocalData::Rubies) += amount * (kMultiplier - 1);
+    ReportDoubleReward(currency, amount);
+}
+
+void DropPreviewItem::ReportDoubleReward(Currency currency, int amount) {
+    if (amount <= 0) return;
     const bool coins = currency == Currency::Coins;
-    (coins ? LocalData::Coins : LocalData::Rubies) += extra;
-    AnalyticsEventsHandler::TrackCurrencyReceive(coins ? "Piastre" : "Ruby", extra, "AdsDouble", "double reward");
+    AnalyticsEventsHandler::TrackCurrencyReceive(coins ? "Piastre" : "Ruby", amount * (kMultiplier - 1), "AdsDouble",
+                                                 "double reward");
 }
 
 void DropPreviewItem::ShowDoubleReward() {

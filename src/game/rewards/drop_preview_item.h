@@ -35,8 +35,12 @@ public:
     void SetVisiblility(bool shown);
     /// Hides it, and gives it back to its pool a moment later.
     void Release();
+    /// What doubling multiplies by.
+    static constexpr int kDoubling = 2;
     /// Credits coins or rubies once more: the doubled part of what the reward screen is about to present.
     static void GrantDoubleReward(Currency currency, int amount);
+    /// For a doubled part that was credited bit by bit, as it was earned.
+    static void ReportDoubleReward(Currency currency, int amount);
     /// For coins or rubies whose doubled part is credited: shows the amount doubled, and counts it up.
     void ShowDoubleReward();
 

@@ -23,8 +23,13 @@ void MissionsControllerScript::RefreshMissionsIfTimeIsUp() {
     ChangeAllMissions();
 }
 
+// Saved at every step: the saved state commits once a frame, so that many steps in one frame cost one commit, and a
+// game that is killed keeps what it counted.
 void MissionsControllerScript::IncrementMissionProgressIfActive(std::string_view key, int val) {
-    if (Mission* mission = Find(key)) mission->Progress = std::min(mission->Progress + val, mission->target);
+    Mission* mission = Find(key);
+    if (!mission || mission->IsComplete()) return;
+    mission->Progress = std::min(mission->Progress + val, mission->target);
+    SaveActiveMissions();
 }
 
 int MissionsControllerScript::GetCompleteMissionsCount() {

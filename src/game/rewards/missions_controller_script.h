@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// The player's daily missions. The set is read on first use and saved whenever a mission joins or leaves it.
+/// The player's daily missions. The set is read on first use and saved whenever it changes.
 class MissionsControllerScript {
 public:
     static constexpr size_t kSetSize = 3;
@@ -17,7 +17,7 @@ public:
     /// Draws a new set, at its lowest price again, if the server's clock says that the last one is a day old.
     static void RefreshMissionsIfTimeIsUp();
 
-    /// Counts toward the mission, up to its target, if it is in the set. Saves nothing.
+    /// Counts toward the mission, up to its target, if it is in the set.
     static void IncrementMissionProgressIfActive(std::string_view key, int val);
     /// In the order shown, each key once.
     static const std::vector<Mission>& GetActiveMissions() { return Loaded(); }

@@ -2,6 +2,7 @@
 
 #include "game/modes/result_test.h"
 #include "game/state/pig_hunt_data.h"
+#include "support/saved_game.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,44 @@ TEST(FightCoins, PaysByTheShareAndNeverLessThanTen) {
     EXPECT_EQ(FightCoins(1000, 10, 30, 0.05f), 150);
     EXPECT_EQ(FightCoins(100, 20, 8, 0.05f), 10);
     EXPECT_EQ(FightCoins(1000, 0, 5), 10) << "a level with only a boss has no pigs to divide by";
+}
+
+TEST(RateAdventureWin, PaysEachStarsTokenOnceAndLeavesWhatFindsNoRoomToBeWonAgain) {
+    const struct {
+        int stars, best;
+        bool room;
+        AdventureWin win;
+    } cases[] = {
+        {2, -1, true, {.banked = 0, .improved = true, .kept = 2, .newTokens = 2}},  // the first completion
+        {3, 2, true, {.banked = 2, .improved = true, .kept = 3, .newTokens = 1}},
+        {1, 3, true, {.banked = 3, .improved = false, .kept = 3, .newTokens = 0}},
+        {3, -1, false, {.banked = 0, .improved = true, .kept = 0, .newTokens = 3}},  // completed, no stars kept
+        {3, 1, false, {.banked = 1, .improved = true, .kept = 1, .newTokens = 2}},
+    };
+    for (const auto& [stars, best, room, win] : cases) {
+        const AdventureWin rated = RateAdventureWin(stars, best, room);
+        EXPECT_EQ(std::tie(rated.banked, rated.improved, rated.kept, rated.newTokens),
+                  std::tie(win.banked, win.improved, win.kept, win.newTokens))
+            << stars << " stars over " << best << (room ? "" : " without room");
+    }
+}
+
+TEST(FightPurse, PaysEachCoinAsItIsPickedUpAndStopsAtTheScreen) {
+    SavedGame saved;
+    const auto tenthOf100 = [](int pickedUp) { return FightCoins(100, 10, pickedUp); };
+    FightPurse purse;
+    purse.Open(tenthOf100, 0, 50, true);
+    EXPECT_EQ(LocalData::Coins, 2 * (10 + 50)) << "the least for a fight, and the tutorial's share, doubled";
+    purse.PickedUp(1);
+    EXPECT_EQ(LocalData::Coins, 2 * (10 + 50)) << "the least covers the first coin";
+    purse.PickedUp(3);
+    EXPECT_EQ(LocalData::Coins, 2 * (30 + 50));
+    EXPECT_EQ(purse.Close(), 80);
+    purse.PickedUp(9);
+    EXPECT_EQ(LocalData::Coins, 2 * 80) << "once shown, the reward is what it is";
+
+    purse.Open(tenthOf100, 2, 0, false);
+    EXPECT_EQ(LocalData::Coins, 2 * 80 + 20);
 }
 
 using TokenBox = ResultTest;

@@ -28,9 +28,9 @@ TEST_F(WinScreen, AHuntPaysCoinsAndTokensAndTheThirdTokenMakesABox) {
     LocalData::QuickFightTokens = 2;
     LocalData::QuickFightStreak = 1;
     PutBoxes(1);
-    Play("fight hunt 5\nwait 2\nwin 50");
+    Play("fight hunt 5\nwait 2");
     Counters().CoinsPickup = GameplayGenerator::EnemiesInLvlCount;
-    Play("until menu win");
+    Play("win 50\nuntil menu win");
     EXPECT_NEAR(LocalData::Coins, 2 * 3000, 2) << "doubled, before the reward screen shows it";
     EXPECT_EQ(SlotsFilled(), 2);
     EXPECT_FALSE(Shown("WinExit"));
@@ -53,6 +53,18 @@ TEST_F(WinScreen, AHuntPaysCoinsAndTokensAndTheThirdTokenMakesABox) {
     EXPECT_FALSE(LocalData::UnfinishedQuickFight);
     EXPECT_TRUE(LocalData::QuickFightPatterns->empty());
     Play("tap WinExit\nuntil scene Map");
+}
+
+TEST_F(WinScreen, CoinsPickedUpAfterTheWinArePaidAsTheyComeUntilItShows) {
+    Play("fight hunt 5\nwait 2\nwin");
+    EXPECT_EQ(LocalData::Coins, 2 * 10) << "the least for a hunt, doubled, with the win";
+    for (int coin = 0; coin < GameplayGenerator::EnemiesInLvlCount; ++coin) Ship().PiastrePickUp();
+    EXPECT_NEAR(LocalData::Coins, 2 * 3000, 2);
+
+    Play("until menu win");
+    Counters().PickUpCoin();
+    Play("take rewards\nwait 1");
+    EXPECT_NEAR(LocalData::Coins, 2 * 3000, 2) << "the screen shows what the reward came to";
 }
 
 TEST_F(WinScreen, WithoutAFreeSlotTokensBreakAlsoBeyondTheLastSlot) {
@@ -263,13 +275,13 @@ private:
 };
 
 TEST_F(SuddenEnd, AHuntsRewardIsSavedWholeAndOnce) {
-    const std::vector<Owned> expected{{11, 0, 0, 2, 0}, {11, 2 * 10, 0, 2, 1}};  // the coins come doubled
+    const std::vector<Owned> expected{{11, 2 * 10, 0, 2, 1}};  // with the win, the coins doubled
     EXPECT_EQ(OwnedAfterEachFrame("set quick_fight_tokens int 2\nfight hunt 2\nwait 2", "win\ntake rewards\nwait 1"),
               expected);
 }
 
 TEST_F(SuddenEnd, ALostHuntsConsolationIsPaidOnce) {
-    const std::vector<Owned> expected{{11, 0, 0, 0, 0}, {11, 2 * 10, 0, 0, 0}};  // the coins come doubled
+    const std::vector<Owned> expected{{11, 2 * 10, 0, 0, 0}};  // with the loss, the coins doubled
     EXPECT_EQ(
         OwnedAfterEachFrame("fight hunt 2\nwait 2", "lose\nuntil menu loss\nwait 1\ntap LossOk\ntake rewards\nwait 1"),
         expected);
@@ -278,8 +290,8 @@ TEST_F(SuddenEnd, ALostHuntsConsolationIsPaidOnce) {
 TEST_F(SuddenEnd, APlaceIsNeverSavedWithoutItsPrize) {
     const auto states = OwnedAfterEachFrame("set current_avatar_lvl int 2\nset place_in_league int 8\nfight league",
                                             "win\ntake rewards\ntake rewards\nwait 1");
-    // The place comes with its prize and the prize's doubling, and then the duel's coins with theirs.
-    EXPECT_EQ(states, (std::vector<Owned>{{8, 0, 0, 0, 0}, {7, 2 * 95, 0, 0, 0}, {7, 2 * 95 + 2 * 10, 0, 0, 0}}));
+    // The place comes with its prize and the duel's coins, each with its doubling.
+    EXPECT_EQ(states, (std::vector<Owned>{{8, 0, 0, 0, 0}, {7, 2 * 95 + 2 * 10, 0, 0, 0}}));
 }
 
 // The doubling of a place's prize is credited with the win, and reported after it, as the win screen shows it.

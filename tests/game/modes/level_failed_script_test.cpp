@@ -20,9 +20,9 @@ protected:
 
 TEST_F(LossScreen, ALostHuntEndsTheStreakAndCanBeTriedAgain) {
     LocalData::QuickFightStreak = 3;
-    Play("fight hunt 5\nwait 2\nlose");
+    Play("fight hunt 5\nwait 2");
     Counters().CoinsPickup = 2 * GameplayGenerator::EnemiesInLvlCount;
-    Play("until menu loss\nback\nexpect menu loss on");
+    Play("lose\nuntil menu loss\nback\nexpect menu loss on");
     EXPECT_EQ(engine::Time::Scale(), 0);
     EXPECT_NEAR(LocalData::Coins, 2 * 300, 2) << "doubled, before the reward screen shows it";
     EXPECT_EQ(LocalData::QuickFightStreak, 0);
@@ -41,9 +41,9 @@ TEST_F(LossScreen, ALostHuntEndsTheStreakAndCanBeTriedAgain) {
 TEST_F(LossScreen, ALostAdventurePaysByTheLeagueAndKeepsTheStreak) {
     LocalData::AvatarLvl = 5;
     LocalData::QuickFightStreak = 3;
-    Play("fight adventure 2\nwait 2\nlose");
+    Play("fight adventure 2\nwait 2");
     Counters().CoinsPickup = GameplayGenerator::EnemiesInLvlCount;
-    Play("until menu loss");
+    Play("lose\nuntil menu loss");
     EXPECT_NEAR(LocalData::Coins, 2 * 150, 2);
     GoToSecondStage();
 
@@ -82,9 +82,9 @@ TEST_F(LossScreen, ALostDuelShowsThePlayersRowAmongAllThePrizes) {
 TEST_F(LossScreen, TheCounterTutorialsDuelPaysAPackAndOffersNoSecondTry) {
     LocalData::ContrTutorComplete = false;
     LocalData::ContrTutorOpponentSwapped = true;
-    Play("fight league 2\nlose");
+    Play("fight league 2");
     BackendCommunicationHandler::instance->LeagueHighscorePlayers().back().ShipId = ItemId::kAirship;
-    Play("until menu loss");
+    Play("lose\nuntil menu loss");
     GoToSecondStage();
     EXPECT_FALSE(Shown("LossRestart"));
     EXPECT_TRUE(LocalData::DiedFromContrTutorOpponent);

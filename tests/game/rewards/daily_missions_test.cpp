@@ -101,13 +101,13 @@ TEST_F(DailyMissions, TheAdvertisementBoxStartsAfreshAtMidnight) {
     EXPECT_EQ(LocalData::AdsTargetIdxForLootbox + LocalData::AdvContainerProgress, 0);
 }
 
-TEST_F(DailyMissions, ProgressStopsAtTheTargetAndIsSavedWhenThePlayerLeaves) {
+TEST_F(DailyMissions, ProgressStopsAtTheTargetAndIsSavedAsItIsCounted) {
     Restart({{"Sink", 10, false, 9}, {"Sell", 2}});
     pilot.Skip(1);
     ASSERT_THAT(LocalData::ActiveDailyMissions.Get(), SizeIs(2)) << "a set that was never read was overwritten";
 
     for (const char* key : {"Sink", "Sink", "Sell", "Other"}) Missions::IncrementMissionProgressIfActive(key, 1);
-    pilot.Skip(1);
+    pilot.Step();  // and killed, with neither a loss of focus nor a quit
     ForgetGameState();
     EXPECT_EQ(Set(), (std::vector<Mission>{{"Sink", 10, false, 10}, {"Sell", 2, false, 1}}));
 }
