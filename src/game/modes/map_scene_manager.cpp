@@ -5,6 +5,7 @@
 #include "game/harbor/harbor_ui_script.h"
 #include "game/online/backend_communication_handler.h"
 #include "game/online/cloud_saves_handler.h"
+#include "game/rewards/lootbox_harbor_chest.h"
 #include "game/rewards/missions_controller_script.h"
 #include "game/shell/dialogs_menu.h"
 #include "game/shell/esc_handler_main_menu.h"
@@ -85,12 +86,12 @@ void PrepareLootboxNews() {
         LocalData::NewLootboxIdx = -1;
     }
 
+    LootboxHarborChest::levelUpToPresent = -1;
     const int upgraded = LocalData::UpgradedLootboxIdx;
     if (upgraded < 0) return;
-    auto& boxes = InventoryScript::lootboxesInventory.lootboxesList;
-    // Only in memory, and only until the chest has shown the step up.
+    const auto& boxes = InventoryScript::lootboxesInventory.lootboxesList;
     if (upgraded < kLootboxSlotCount && boxes[upgraded].lvl > 0)
-        --boxes[upgraded].lvl;
+        LootboxHarborChest::levelUpToPresent = upgraded;
     else
         LocalData::UpgradedLootboxIdx = -1;
 }

@@ -99,7 +99,7 @@ Lootbox& LootboxHarborChest::Box() const { return InventoryScript::lootboxesInve
 void LootboxHarborChest::Reset(int idx) {
     lootboxIdx = idx;
     const Lootbox& box = Box();
-    lootboxView->Show(box);
+    lootboxView->Show(box.imgIdx, idx == levelUpToPresent ? box.lvl - 1 : box.lvl);
     if (!BackendCommunicationHandler::instance->TimeSynced() || !box.IsOpening() || box.secLeftToOpen <= 0) {
         Cancel("DecreaseLootboxTimer");
         return ShowUnlockPrompt();
@@ -194,6 +194,7 @@ void LootboxHarborChest::OpenDetailsMenu() {
 engine::Routine LootboxHarborChest::ShowLvlUpSequence() {
     constexpr float kAppearSeconds = 0.5f;
     if (!visibility) co_await engine::RealSeconds(kAppearSeconds);
+    levelUpToPresent = kNoSlot;
     if (lootboxIdx == kNoSlot) co_return;
 
     Singletons::Get<SfxManager>()->PlayLootboxLvlUpSound();
@@ -201,9 +202,7 @@ engine::Routine LootboxHarborChest::ShowLvlUpSequence() {
         effect->Owner().SetParent(&Owner(), engine::Keep::LocalPose);
         effect->InitEffect();
     }
-    Lootbox& box = Box();
-    ++box.lvl;
-    lootboxView->Show(box);
+    lootboxView->Show(Box());
     mAnimator->SetTrigger("upgraded");
 }
 

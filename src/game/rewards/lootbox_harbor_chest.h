@@ -28,10 +28,13 @@ public:
     void ClearBox();
     /// A box that has just arrived makes an entrance.
     void SetVisiblility(bool shown);
-    /// Raises the box's level, which the scene had lowered for this, with a flourish.
+    /// Shows the box at the level it has won, with a flourish.
     void ShowUpgradeSequence() { Start(ShowLvlUpSequence()); }
 
     inline static engine::Ref<EscHandlerMainMenu> escHandler;
+    /// The slot whose chest shows its box a level lower until the step up is presented, or -1. Only the picture is
+    /// lower: the slots may be saved or sent to the cloud at any moment meanwhile, and must keep the level won.
+    inline static int levelUpToPresent = -1;
 
 private:
     static constexpr int kNoSlot = -1;

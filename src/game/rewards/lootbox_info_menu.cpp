@@ -254,8 +254,9 @@ void LootboxInfoMenu::TakeOffAdsMinutes() {
     // Moving the start back needs no clock, so the minutes are kept even while the server's time is unknown.
     if (!Box().IsOpening()) return;
     Missions::IncrementMissionProgressIfActive("Mission_Lootbox_Speedups", 1);
-    secondsBeforeSkip = Box().secLeftToOpen;
+    const int before = Box().secLeftToOpen;
     TakeOffTimer(Box(), Constants::LootboxAdsSkipSeconds);
+    secondsSkipped = before - Box().secLeftToOpen;
     InventoryScript::SaveLootboxes();
     adsWasFinished = TimerDecreaseSequenceInProgress = true;
 }
@@ -280,8 +281,9 @@ engine::Routine LootboxInfoMenu::SkipTime() {
     CustomizationHandler::inFuseProcess = TimerDecreaseSequenceInProgress = true;
     // The price and the offer follow the box at once; only the timer counts down to it.
     MainMenu()->HarborUi->RefreshLootboxes(false);
-    const int before = secondsBeforeSkip;
-    const auto skipped = static_cast<float>(before - Box().secLeftToOpen);
+    // A clock synced since the advertisement has set the box's time anew, so the count starts from that.
+    const int before = Box().secLeftToOpen + secondsSkipped;
+    const auto skipped = static_cast<float>(secondsSkipped);
 
     Singletons::Get<SfxManager>()->SetCounterSoundPlaying(true);
     for (float t = 0; t <= kCountSeconds; t += engine::Time::RealDelta()) {

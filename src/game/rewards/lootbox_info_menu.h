@@ -75,8 +75,8 @@ private:
                     [this] { UpdateAdButton(); }};
     /// An advertisement was watched, and the minutes that came off are still to be shown.
     bool adsWasFinished = false;
-    /// What the box had left before them.
-    int secondsBeforeSkip = 0;
+    /// How many came off: the half hour, or less where the box had less to go.
+    int secondsSkipped = 0;
     bool tryedToStartOpen = false, tryedToSpeedupForRuby = false;
     bool inUpgradeSequence = false;
     /// The skip or the upgrade, while it plays.

@@ -1,5 +1,7 @@
 #include "game/shop/ads_handler.h"
 
+#include <utility>
+
 #include "game/online/analytics_events_handler.h"
 #include "game/online/notification_handler.h"
 #include "game/shell/persistent.h"
@@ -98,7 +100,8 @@ void AdsHandler::OnRewardedReport(AdReport report) {
 
 void AdsHandler::OnRewardReceived() {
     NotificationHandler::PauseForAds = false;
-    lastRewardAdResult = true;
+    // A service may report one showing's reward twice; analytics count it once, as the screen pays it once.
+    if (std::exchange(lastRewardAdResult, true)) return;
     if (rewardAdCallbacksReceiver) {
         AnalyticsEventsHandler::SendAdWatchedEvent(lastAdPlacement);
         AnalyticsEventsHandler::DesignEvent("ADS", "AdsFinished", lastAdPlacement, true, false);

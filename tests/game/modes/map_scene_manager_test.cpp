@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/host.h"
 #include "game/harbor/harbor_test.h"
 #include "game/harbor/harbor_ui_script.h"
@@ -8,6 +11,16 @@ namespace {
 
 using testing::ElementsAre;
 using Chain = HarborTest;
+
+/// The chest's picture has the jewels that a box gets at level 2, whether or not the harbor shows meanwhile.
+bool ShowsJewels(const engine::Object& chest) {
+    const std::function<bool(const engine::Object&)> shows = [&](const engine::Object& object) {
+        if (!object.ActiveSelf()) return false;
+        return object.name == "DetailBoxJewels" ||
+               std::ranges::any_of(object.Children(), [&](const engine::Object* child) { return shows(*child); });
+    };
+    return shows(chest);
+}
 
 TEST_F(Chain, ShowsWhatIsDueInOrderAndNothingTwice) {
     Play(R"(set gdprShown bool false
@@ -22,9 +35,10 @@ TEST_F(Chain, ShowsWhatIsDueInOrderAndNothingTwice) {
 
     Play("tap DeclineConsent\nwait 2");
     EXPECT_TRUE(HarborUIScript::newLootboxesIdxes.empty());
-    EXPECT_EQ(Box(1).lvl, 1) << "the old level shows until its turn";
+    EXPECT_FALSE(ShowsJewels(Named("Chest1"))) << "the old level shows until its turn";
+    EXPECT_EQ(Box(1).lvl, 2) << "though the box has the new one all along";
     Play("wait 1.5");
-    EXPECT_EQ(Box(1).lvl, 2);
+    EXPECT_TRUE(ShowsJewels(Named("Chest1")));
     EXPECT_THAT(pilot::VisibleMenus(), ElementsAre());
 
     Play("until menu feedback\ntap Feedback/SafeArea/Panel/Close\nuntil menu rate");
@@ -117,6 +131,24 @@ TEST(Reinstall, OffersTheSaveAndOpensOnTheHarborAsItWasLeft) {
     EXPECT_EQ(LocalData::PlayerShipSetup.Get(), ship);
     EXPECT_THAT(pilot::DescribeScreen(), testing::AllOf(testing::HasSubstr("Whiskers"), testing::HasSubstr("League: 2"),
                                                         testing::HasSubstr("1h 14m")));
+}
+
+TEST(Reinstall, KeepsTheLevelThatAChestWasStillToPresentWhenTheGameWentToTheCloud) {
+    const TempFolder folder;
+    const pilot::PilotSettings settings{.dataFolder = folder / "data"};
+    {
+        pilot::Pilot before(settings);
+        pilot::RunScript(before, "include veteran\nchest 0 0 2\nset upgr_lootbox_idx int 0\nuntil menu harbor\nwait 3",
+                         "before");
+    }
+    std::filesystem::remove_all(settings.dataFolder);
+    {
+        pilot::Pilot after(settings);
+        pilot::RunScript(after, "until menu restore\ntap RestoreSave\nuntil menu harbor\nwait 3", "after");
+    }
+    pilot::Pilot reopened(settings);
+    pilot::RunScript(reopened, "until menu harbor\nwait 3", "reopened");
+    EXPECT_EQ(InventoryScript::lootboxesInventory.lootboxesList.at(0).lvl, 2);
 }
 
 }  // namespace

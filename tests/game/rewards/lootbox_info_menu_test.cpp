@@ -7,6 +7,8 @@
 #include "game/online/backend_communication_handler.h"
 #include "game/rewards/harbor_menus_test.h"
 #include "game/shell/esc_handler_main_menu.h"
+#include "game/shell/time_texts.h"
+#include "game/state/constants.h"
 #include "pilot/script.h"
 #include "platform/ads/advertisements.h"
 #include "support/scene_helpers.h"
@@ -160,7 +162,11 @@ TEST_F(LootboxInfo, WithoutTheServersTimeItOffersARetryAndKeepsAWatchedAdvertise
     EXPECT_TRUE(Shown("RetryTime"));
     EXPECT_FALSE(Shown("OpenNow") || CustomizationHandler::inFuseProcess);
 
-    Play("network on\ntap RetryTime\nwait 4");
+    Play("network on\ntap RetryTime");
+    ASSERT_TRUE(pilot.WaitUntil([] { return LootboxInfoMenu::TimerDecreaseSequenceInProgress; }, 4));
+    EXPECT_EQ(TextOf("InfoTimer"), FormatTimeSpan(Boxes()[0].secLeftToOpen + Constants::LootboxAdsSkipSeconds))
+        << "the count shows the half hour off what the box has now, not off what it showed before the player left";
+    Play("wait 4");
     EXPECT_TRUE(Shown("OpenNow"));
     EXPECT_NEAR(SavedSecondsLeft(), 700, 60);
 }

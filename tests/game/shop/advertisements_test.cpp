@@ -42,9 +42,12 @@ protected:
         EXPECT_FALSE(CustomizationHandler::inFuseProcess || NotificationHandler::PauseForAds);
         EXPECT_TRUE(MusicControllerScript::instance->menuMusic->IsPlaying());
     }
-    bool FinishWasReported() const {
-        const auto records = platform::ReadFile(dataFolder / "analytics.jsonl").value_or("");
-        return records.find(R"("AdsFinished":"WheelSpin")") != std::string::npos;
+    int FinishesReported() const {
+        const std::string records = platform::ReadFile(dataFolder / "analytics.jsonl").value_or("");
+        const std::string finish = R"("AdsFinished":"WheelSpin")";
+        int count = 0;
+        for (size_t at = records.find(finish); at != std::string::npos; at = records.find(finish, at + 1)) ++count;
+        return count;
     }
 
     FlakyAdvertisements service;
@@ -61,14 +64,14 @@ TEST_F(Advertisements, OnlyOneWatchedToItsEndPays) {
         Play(fmt::format("until menu ad\n{}\nwait 2\nexpect menu ad off\nexpect menu exit off", leave));
         ExpectMenusFree();
     }
-    EXPECT_FALSE(FinishWasReported());
+    EXPECT_EQ(FinishesReported(), 0);
 
     Watch();
     EXPECT_FALSE(offer.Watch(AdPlacement::kWheelSpin));
     Play("until menu ad\nwait 6\nexpect menu ad off");
     EXPECT_THAT(outcomes, ElementsAre(false, false, true));
     EXPECT_EQ(earnings, 1);
-    EXPECT_TRUE(FinishWasReported() && AdOffer::Ready());
+    EXPECT_TRUE(FinishesReported() == 1 && AdOffer::Ready());
     ExpectMenusFree();
 }
 
@@ -123,6 +126,7 @@ TEST_F(Advertisements, AFailedShowingAndALateOrRepeatedRewardEachEndInOneOutcome
     }
     EXPECT_THAT(outcomes, ElementsAre(false, true));
     EXPECT_EQ(earnings, 1);
+    EXPECT_EQ(FinishesReported(), 1) << "a reward reported twice is counted once";
 }
 
 TEST_F(Advertisements, TheServiceFollowsTheConsentToggle) {
