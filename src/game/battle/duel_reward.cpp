@@ -2,6 +2,7 @@
 
 #include "game/modes/fight_reports.h"
 #include "game/modes/fight_rewards.h"
+#include "game/modes/level_complete_menu.h"
 #include "game/rewards/drop_preview_item.h"
 #include "game/rewards/drop_preview_menu.h"
 #include "game/state/constants.h"
@@ -16,7 +17,7 @@ int DuelCoins(float huntCoins, int coinsSpawned, int coinsPickedUp) {
     return std::max(kLeastFightCoins, engine::ToInt(perCoin * static_cast<float>(coinsPickedUp)));
 }
 
-std::vector<InventoryItem> GrantDuelReward(FightPurse& purse, int coinsSpawned, int coinsPickedUp) {
+std::vector<InventoryItem> GrantDuelReward(LevelCompleteMenu& fight) {
     std::vector<InventoryItem> cats;
     int tutorialCoins = 0;
     if (LocalData::ShouldDropCatsForTutor) {
@@ -25,8 +26,8 @@ std::vector<InventoryItem> GrantDuelReward(FightPurse& purse, int coinsSpawned, 
         tutorialCoins = gift.coins;
     }
     const float huntCoins = PigHuntData::PiastresAmount;
-    purse.Open([=](int pickedUp) { return DuelCoins(huntCoins, coinsSpawned, pickedUp); }, coinsPickedUp, tutorialCoins,
-               cats.empty());
+    fight.Purse.Open([=, &fight] { return DuelCoins(huntCoins, fight.CoinsSpawned, fight.CoinsPickup); }, tutorialCoins,
+                     cats.empty());
     return cats;
 }
 

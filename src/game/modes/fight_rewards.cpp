@@ -66,24 +66,26 @@ int FightCoins(float worth, int shares, int pickedUp, float rate) {
     return std::max(kLeastFightCoins, engine::ToInt(share * static_cast<float>(pickedUp) * rate));
 }
 
-void FightPurse::Open(std::function<int(int pickedUp)> coinsFor_, int pickedUp, int extra_, bool doubled_) {
-    coinsFor = std::move(coinsFor_);
+void FightPurse::Open(std::function<int()> coinsDue_, int extra_, bool doubled_) {
+    coinsDue = std::move(coinsDue_);
     extra = extra_;
     doubled = doubled_;
     credited = 0;
-    PickedUp(pickedUp);
+    Recount();
 }
 
-void FightPurse::PickedUp(int pickedUp) {
+// A coin spawned after the result makes each coin worth less, as it would on the screen. What is taken back was
+// credited by this purse, never more.
+void FightPurse::Recount() {
     if (!IsOpen()) return;
-    const int due = coinsFor(pickedUp) + extra;
-    if (due <= credited) return;
+    const int due = coinsDue() + extra;
     LocalData::Coins += (due - credited) * (doubled ? DropPreviewItem::kDoubling : 1);
     credited = due;
 }
 
 int FightPurse::Close() {
-    coinsFor = nullptr;
+    Recount();
+    coinsDue = nullptr;
     return credited;
 }
 

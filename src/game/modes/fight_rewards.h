@@ -51,19 +51,20 @@ AdventureWin RateAdventureWin(int stars, int best, bool roomForTokens);
 /// The coins for `pickedUp` of the `shares` into which a level's `worth` is divided, paid at `rate`.
 int FightCoins(float worth, int shares, int pickedUp, float rate = 1);
 
-/// The coins of a decided fight, which grow with the coins that are still picked up until its screen shows them. Each
-/// pickup is credited as it comes, so that a game ended before that screen keeps what was picked up.
+/// The coins of a decided fight, which follow the coins that are still spawned and picked up until its screen shows
+/// them. Each change is credited as it comes, so that a game ended before that screen keeps what the screen would show.
 class FightPurse {
 public:
-    /// `coinsFor` gives the coins for so many picked up, `extra` comes on top. Credits what is due already.
-    void Open(std::function<int(int pickedUp)> coinsFor, int pickedUp, int extra, bool doubled);
-    bool IsOpen() const { return static_cast<bool>(coinsFor); }
-    void PickedUp(int pickedUp);
-    /// Stops the crediting, and gives what it came to, undoubled.
+    /// `coinsDue` gives the coins for the fight's counters as they are now, `extra` comes on top. Credits what is due.
+    void Open(std::function<int()> coinsDue, int extra, bool doubled);
+    bool IsOpen() const { return static_cast<bool>(coinsDue); }
+    /// Credits what a coin spawned or picked up has changed.
+    void Recount();
+    /// Recounts a last time, stops the crediting, and gives what it came to, undoubled.
     int Close();
 
 private:
-    std::function<int(int)> coinsFor;
+    std::function<int()> coinsDue;
     int extra = 0;
     int credited = 0;  // undoubled
     bool doubled = false;

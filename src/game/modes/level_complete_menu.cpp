@@ -73,7 +73,15 @@ void LevelCompleteMenu::Show(bool goingBack) {
     Call("DespawnLvl", visibilityChangeDuration);
 }
 
-void LevelCompleteMenu::PickUpCoin() { Purse.PickedUp(++CoinsPickup); }
+void LevelCompleteMenu::SpawnCoin() {
+    ++CoinsSpawned;
+    Purse.Recount();
+}
+
+void LevelCompleteMenu::PickUpCoin() {
+    ++CoinsPickup;
+    Purse.Recount();
+}
 
 // The square at the picture's left end, where the player's ship is.
 void LevelCompleteMenu::ShowScreenshot() {

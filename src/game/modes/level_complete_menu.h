@@ -36,7 +36,8 @@ public:
     void ShowDuelReward();
     /// Opens the reward screen for what is still to be shown. When nothing is, the exit button comes up.
     void ShowReward();
-    /// Counts a coin that the ship picked up, and pays for it at once once the fight is decided.
+    /// Each counts a coin, and once the fight is decided credits at once what the coin changes.
+    void SpawnCoin();
     void PickUpCoin();
 
     /// The player's place when this battle scene began.

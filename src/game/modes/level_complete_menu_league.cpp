@@ -63,7 +63,7 @@ void LevelCompleteMenu::OnRegattaEnemyDefeated() {
     // The prize's doubling is kept with it, and reported after the win, as the win screen presents it.
     if (prize != prizes.end() && !doubleBlocked)
         DropPreviewMenu::GrantDoubling(prize->second.coins, prize->second.rubies);
-    duelCats = GrantDuelReward(Purse, CoinsSpawned, CoinsPickup);
+    duelCats = GrantDuelReward(*this);
     SettleClimb();
 }
 

@@ -104,10 +104,10 @@ void LevelCompleteMenu::GrantPigFightLoot() {
     }
 
     const int pigs = GameplayGenerator::EnemiesInLvlCount;
-    const float worth = InHunt() ? PigHuntData::PiastresAmount : AdvantureData::CoinsAmount;
-    const int shares = InHunt() ? pigs : std::max(CoinsSpawned, pigs);
-    Purse.Open([=](int pickedUp) { return FightCoins(worth, shares, pickedUp); }, CoinsPickup, tutorialCoins,
-               !doubleBlocked);
+    const bool hunt = InHunt();
+    const float worth = hunt ? PigHuntData::PiastresAmount : AdvantureData::CoinsAmount;
+    Purse.Open([=, this] { return FightCoins(worth, hunt ? pigs : std::max(CoinsSpawned, pigs), CoinsPickup); },
+               tutorialCoins, !doubleBlocked);
 }
 
 void LevelCompleteMenu::ShowPigFight() {

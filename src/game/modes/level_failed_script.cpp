@@ -75,11 +75,15 @@ void LevelFailedScript::SettleLoss() {
 
     constexpr float kRate = 0.05f;
     LevelCompleteMenu& counters = *escHandler->lvlComplete;
-    const int shares = InLeagueRun() ? counters.CoinsSpawned : GameplayGenerator::EnemiesInLvlCount;
+    const bool byCoins = InLeagueRun();
+    const int pigs = GameplayGenerator::EnemiesInLvlCount;
     PigHuntData::LoadLevelData(LocalData::AvatarLvl);
     const float worth = PigHuntData::PiastresAmount;
-    counters.Purse.Open([=](int pickedUp) { return FightCoins(worth, shares, pickedUp, kRate); }, counters.CoinsPickup,
-                        0, true);
+    counters.Purse.Open(
+        [=, &counters] {
+            return FightCoins(worth, byCoins ? counters.CoinsSpawned : pigs, counters.CoinsPickup, kRate);
+        },
+        0, true);
 }
 
 void LevelFailedScript::ShowAdventure() {

@@ -80,7 +80,7 @@ void PiastreScript::Reset(bool isFromBoss) {
     Float();
 
     mRigidbody2D->AddForce(RollJumpForce(isFromBoss));
-    ++Singletons::Get<SpecialEffectsHelper>()->EscHandler()->lvlComplete->CoinsSpawned;
+    Singletons::Get<SpecialEffectsHelper>()->EscHandler()->lvlComplete->SpawnCoin();
     Call("StartDrowning", kTimeAfloat);
 }
 

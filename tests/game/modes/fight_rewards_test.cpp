@@ -49,20 +49,28 @@ TEST(RateAdventureWin, PaysEachStarsTokenOnceAndLeavesWhatFindsNoRoomToBeWonAgai
 
 TEST(FightPurse, PaysEachCoinAsItIsPickedUpAndStopsAtTheScreen) {
     SavedGame saved;
-    const auto tenthOf100 = [](int pickedUp) { return FightCoins(100, 10, pickedUp); };
+    int spawned = 10, pickedUp = 0;
+    const auto shareOf100 = [&] { return FightCoins(100, spawned, pickedUp); };
     FightPurse purse;
-    purse.Open(tenthOf100, 0, 50, true);
+    purse.Open(shareOf100, 50, true);
     EXPECT_EQ(LocalData::Coins, 2 * (10 + 50)) << "the least for a fight, and the tutorial's share, doubled";
-    purse.PickedUp(1);
+    pickedUp = 1;
+    purse.Recount();
     EXPECT_EQ(LocalData::Coins, 2 * (10 + 50)) << "the least covers the first coin";
-    purse.PickedUp(3);
-    EXPECT_EQ(LocalData::Coins, 2 * (30 + 50));
-    EXPECT_EQ(purse.Close(), 80);
-    purse.PickedUp(9);
+    pickedUp = 4;
+    purse.Recount();
+    EXPECT_EQ(LocalData::Coins, 2 * (40 + 50));
+    spawned = 20;
+    purse.Recount();
+    EXPECT_EQ(LocalData::Coins, 2 * (20 + 50)) << "a coin spawned after the result lowers the share, as on the screen";
+    pickedUp = 6;
+    EXPECT_EQ(purse.Close(), 80) << "what was picked up before the screen";
+    pickedUp = 9;
+    purse.Recount();
     EXPECT_EQ(LocalData::Coins, 2 * 80) << "once shown, the reward is what it is";
 
-    purse.Open(tenthOf100, 2, 0, false);
-    EXPECT_EQ(LocalData::Coins, 2 * 80 + 20);
+    purse.Open(shareOf100, 0, false);
+    EXPECT_EQ(LocalData::Coins, 2 * 80 + 45);
 }
 
 using TokenBox = ResultTest;

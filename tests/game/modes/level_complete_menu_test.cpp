@@ -1,9 +1,11 @@
 #include "engine/render/bitmap.h"
+#include "game/battle/duel_reward.h"
 #include "game/modes/result_test.h"
 #include "game/rewards/missions_controller_script.h"
 #include "game/shell/dialogs_menu.h"
 #include "game/state/advanture_data.h"
 #include "game/state/pig_hunt_data.h"
+#include "game/world/piastre_script.h"
 #include "pilot/targets.h"
 #include "platform/files/files.h"
 #include "platform/files/temp_folder.h"
@@ -65,6 +67,27 @@ TEST_F(WinScreen, CoinsPickedUpAfterTheWinArePaidAsTheyComeUntilItShows) {
     Counters().PickUpCoin();
     Play("take rewards\nwait 1");
     EXPECT_NEAR(LocalData::Coins, 2 * 3000, 2) << "the screen shows what the reward came to";
+}
+
+// Shots still in the air hit the sunk rival, whose coins then share in the duel's reward as on its screen.
+TEST_F(WinScreen, ADuelsCoinsFollowTheCoinsThatComeAfterItIsWon) {
+    LocalData::AvatarLvl = 5;
+    Play("set place_in_league int 5\nfight league");
+    const auto throwCoins = [] {
+        for (int coin = 0; coin < 2; ++coin) PiastreScript::Throw(Ship().Owner().Position(), false);
+    };
+    throwCoins();
+    const int before = LocalData::Coins;
+    Play("win");
+    throwCoins();
+    for (int coin = 0; coin < 4; ++coin) Ship().PiastrePickUp();
+    const int spawned = Counters().CoinsSpawned, pickedUp = Counters().CoinsPickup;
+    const int due = DuelCoins(PigHuntData::PiastresAmount, spawned, pickedUp);
+    ASSERT_GT(due, kLeastFightCoins) << "a duel worth too little to tell";
+    EXPECT_EQ(LocalData::Coins - before, 2 * due) << "doubled, with each coin";
+
+    Play("until menu rewards\ntake rewards\nwait 1");
+    EXPECT_EQ(LocalData::Coins - before, 2 * due) << "the screen shows what the duel came to";
 }
 
 TEST_F(WinScreen, WithoutAFreeSlotTokensBreakAlsoBeyondTheLastSlot) {
