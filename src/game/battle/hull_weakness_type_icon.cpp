@@ -8,8 +8,10 @@ namespace {
 
 constexpr float kFadeTime = 0.1f;  // real seconds
 /// The shipyard shows the tip without a delay, and has no room for it below hanging cats, so there it steps aside.
+/// Without them it still keeps left of the hull's middle, where the hull-fuse tutorial's paw presses from below right.
 constexpr float kNoDelay = 0.01f;
 constexpr engine::Vec2 kShipyardPlace{-26, -11.5f};
+constexpr float kShipyardShift = -14;
 
 }  // namespace
 
@@ -22,8 +24,11 @@ void HullWeaknessTypeIcon::Describe(engine::Type<HullWeaknessTypeIcon>& type) {
 }
 
 void HullWeaknessTypeIcon::Show(int type, bool haveItemsInBottomSlots, float delay) {
-    const engine::Vec2 clearOfCats = delay < kNoDelay ? kShipyardPlace : engine::Vec2{0, localPosStandard};
-    Owner().SetLocalPosition(haveItemsInBottomSlots ? clearOfCats : engine::Vec2{0, localPosNoCatsInBottom});
+    const bool inShipyard = delay < kNoDelay;
+    if (haveItemsInBottomSlots)
+        Owner().SetLocalPosition(inShipyard ? kShipyardPlace : engine::Vec2{0, localPosStandard});
+    else
+        Owner().SetLocalPosition({inShipyard ? kShipyardShift : 0, localPosNoCatsInBottom});
     if (std::exchange(visible, true)) return;
 
     engine::Object& text = weaknessTypeIcon->Owner();

@@ -1,14 +1,18 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <set>
 
 #include "engine/render/fade.h"
+#include "engine/render/picture.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/geometry.h"
+#include "engine/ui/image.h"
 #include "pilot/pilot.h"
 #include "pilot/screen.h"
 #include "pilot/script.h"
@@ -22,7 +26,8 @@ using engine::Object;
 using engine::Vec2;
 
 /// Whether the pressing paw draws ink at this pixel: on its toe, or on its palm and cuff, which its picture draws
-/// tilted by 32 degrees about the tip of the toe (story/paw.svg).
+/// tilted by 32 degrees about the tip of the toe, and while it presses on the three strokes that spring from the tip
+/// (story/paw.svg).
 bool PawInkAt(const Object& paw, Vec2 pixel) {
     constexpr float kTilt = 32 * std::numbers::pi_v<float> / 180;
     const Vec2 local = engine::ScreenToLocal(paw, pixel);
@@ -30,7 +35,19 @@ bool PawInkAt(const Object& paw, Vec2 pixel) {
     const Vec2 upright{local.x * std::cos(kTilt) + local.y * std::sin(kTilt),
                        local.x * std::sin(kTilt) - local.y * std::cos(kTilt)};
     constexpr engine::Rect kToe{{-30, -16}, {28, 60}}, kPalm{{-70, 60}, {140, 285}};
-    return kToe.Contains(upright) || kPalm.Contains(upright);
+    if (kToe.Contains(upright) || kPalm.Contains(upright)) return true;
+
+    if (paw.Get<engine::Image>()->picture != engine::Picture::Named("paw/pressed")) return false;
+    constexpr float kHalfStroke = 10;
+    constexpr std::array<std::pair<Vec2, Vec2>, 3> kStrokes{
+        {{{-46, -8}, {-74, -12}}, {{-30, -36}, {-48, -58}}, {{2, -46}, {6, -74}}}};
+    const Vec2 art{local.x, -local.y};
+    return std::ranges::any_of(kStrokes, [&](const auto& stroke) {
+        const auto [from, to] = stroke;
+        const Vec2 along = to - from;
+        const float t = std::clamp(engine::Dot(art - from, along) / engine::Dot(along, along), 0.f, 1.f);
+        return (art - (from + along * t)).Length() <= kHalfStroke;
+    });
 }
 
 /// Where the characters and pictures of every text on the screen are drawn, by the text's name.
@@ -67,8 +84,12 @@ private:
         for (const Object* outer = paw; outer; outer = outer->Parent())
             if (const auto* fade = outer->Get<engine::Fade>(); fade && fade->alpha < 1) return;
         pawSeen = true;
+        // A glyph is hidden once a part of it that a reader needs is: the middle of its quad, whose corners are
+        // padding, or a point on the way to either side.
         for (const auto& [name, character] : Characters())
-            if (PawInkAt(*paw, character.Center())) texts.insert(name);
+            for (const float across : {0.3f, 0.5f, 0.7f})
+                if (PawInkAt(*paw, {std::lerp(character.min.x, character.max.x, across), character.Center().y}))
+                    texts.insert(name);
     }
 };
 
@@ -89,6 +110,20 @@ const Step kSteps[] = {
      "until menu fight_start"},
     {"StartingTheFirstDuel",
      "include veteran\nset start_lvl_tutorial_complete bool false\nread dialog\ntap hand\nuntil menu map"},
+    {"UnlockingAChest",
+     "include veteran\nset open_box_tutor_complete bool false\nchest 0 0 0\nset new_lootbox_idx int 0\nread dialog\n"
+     "tap hand\nuntil menu lootbox_info"},
+    {"ClaimingTheFirstMission",
+     "include veteran\nset daily_mission_tutor_complete bool false\nset daily_mission_upd text 5251080902423057904\n"
+     R"(set active_daily text {"key":"Mission_Fuse_Hull","target":1,"IsRubyReward":false,"Progress":1}|)"
+     R"({"key":"Mission_Kill_Pig-boat","target":15,"IsRubyReward":false,"Progress":3}|)"
+     R"({"key":"Mission_WinFight_PigHunt","target":3,"IsRubyReward":false,"Progress":0})"
+     "\nuntil menu harbor\ntap hand\nuntil menu missions"},
+    {"ClaimingThePension",
+     "include veteran\nset pension_tutor_complete bool false\nread dialog\ntap hand\nuntil menu shop"},
+    {"SelectingTheSubmarinesHull",
+     "include veteran\nset hull_fuse_tutor_complete bool false\nset money float 100\nship submarine 1\n"
+     "ship submarine 1 sniper\nread dialog\nuntil menu shipyard"},
 };
 
 const Vec2 kScreens[] = {{1280, 720}, {1024, 768}, {1600, 720}};
