@@ -130,11 +130,13 @@ void TakeRewards(Pilot& pilot, const Arguments&) {
 /// Fights by touch as a player would, following any hand that shows up, until the fight is decided or, given a time,
 /// for that long.
 void FightOnCommand(Pilot& pilot, const Arguments& arguments) {
-    constexpr float kGlance = 0.3f, kLongestFight = 300;  // seconds
+    constexpr float kGlance = 0.3f, kLongestFight = 300;  // seconds in which no hull comes lower
     const auto decided = [] { return std::ranges::any_of(std::array{"win", "loss", "rewards"}, MenuIsVisible); };
     const bool timed = arguments.Count() > 0;
-    const double end = engine::Time::RealNow() + arguments.NumberOr(0, kLongestFight);
+    double end = engine::Time::RealNow() + arguments.NumberOr(0, kLongestFight);
+    HullWear wear;
     while (!decided()) {
+        if (!timed && wear.Deepens()) end = engine::Time::RealNow() + kLongestFight;
         if (engine::Time::RealNow() >= end) {
             if (timed) return;
             throw std::runtime_error("the fight does not end: " + DescribeScreen());

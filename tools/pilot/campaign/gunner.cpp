@@ -41,4 +41,20 @@ void FightOn(Pilot& pilot) {
     if (const auto target = Target(*driver)) FireCaptainAt(pilot, *target);
 }
 
+bool HullWear::Deepens() {
+    const GameplayGenerator* driver = SpecialEffectsHelper::generator;
+    if (!driver) return false;
+    bool deeper = false;
+    for (const PlayerScript* ship : {driver->Player.Get(), driver->opponentPlayer.Get()}) {
+        if (!ship) continue;
+        const int hp = ship->hpScript->CurrentHp();
+        const auto [low, first] = lows.try_emplace(ship, hp);
+        if (!first && hp < low->second) {
+            low->second = hp;
+            deeper = true;
+        }
+    }
+    return deeper;
+}
+
 }  // namespace pilot

@@ -21,7 +21,7 @@ using Kind = engine::InputEvent::Kind;
 // Seconds
 constexpr float kGlance = 0.3f;
 constexpr float kRest = 1.2f;        // longer than any pause between the steps of a tutorial
-constexpr float kLongestStay = 300;  // on one screen; a fight is the longest
+constexpr float kLongestStay = 300;  // on one screen, or in a fight in which no hull comes lower
 constexpr float kLongestWay = 3600;  // the whole chain of tutorials fits
 
 /// The back key does nothing until the harbor has been reached.
@@ -140,12 +140,15 @@ bool TapIfOffered(Pilot& pilot, std::string_view button) {
 
 std::string Settle(Pilot& pilot) {
     Patience way(kLongestWay), stay(kLongestStay);
+    HullWear wear;
     std::vector<std::string> sight;
     const auto inSight = [&](std::string_view menu) { return std::ranges::count(sight, menu) > 0; };
     for (;; way.Check(), stay.Check()) {
         pilot.Wait(kGlance);
+        if (wear.Deepens()) stay.Renew();
         if (const auto before = std::exchange(sight, Look()); before != sight) {
             stay.Renew();
+            wear.Forget();
         } else if (const Prompt* prompt = std::ranges::find_if(kPrompts, inSight, &Prompt::menu);
                    prompt != std::end(kPrompts)) {
             if (!prompt->button.empty()) TapIfOffered(pilot, prompt->button);
