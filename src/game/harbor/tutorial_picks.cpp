@@ -28,8 +28,11 @@ bool IsSpareCounterHull(int idx) {
            !IsOnShip(idx);
 }
 
+/// In no slot at all. A cat left in a slot that the ship's hull lacks is still installed: the next hull that has the
+/// slot brings it back on board.
 bool IsSpare(int idx, int id, int tier) {
-    return StripItem(idx).GetId() == id && StripItem(idx).tier == tier && !IsOnShip(idx);
+    const InventoryItem& item = StripItem(idx);
+    return item.GetId() == id && item.tier == tier && item.catData.installedSlotIdx < 0;
 }
 
 bool IsSparePlainSniper(int idx) { return IsSpare(idx, ItemId::kSniper, 0); }

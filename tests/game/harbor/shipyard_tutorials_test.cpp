@@ -212,6 +212,24 @@ TEST_F(CounterTutorial, LeavesTheStripFreeToScrollButNotToTouch) {
     EXPECT_EQ(shown(), selected) << "the rematch comes first";
 }
 
+/// A cat of each kind waits in a slot that the boat lacks and the suggested airship has; whichever kind the rival calls
+/// for, the tutorial asks only for cats that are not on board once the airship is.
+class CounterTutorialWithACatAshoreInAnInstalledSlot : public ShipyardTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CounterTutorialWithACatAshoreInAnInstalledSlot, AsksOnlyForCatsThatTheNewHullLeavesAshore) {
+    std::vector<InventoryItem> items = kTutorials[1].items;
+    constexpr int kHulls = 2;  // ahead of its twins, which the strip keeps in this order
+    items.insert(items.begin() + kHulls, Cat(GetParam(), 1, 2));
+    Own(items, 100);
+    Play(kTutorials[1].saved);
+    Play("read dialog\ntap hand\ndrag hand\ndrag hand\ndrag hand\nexpect saved contr_tutor_done true");
+    EXPECT_NE(SavedShip().InstalledItemsIds[0], kNone);
+    EXPECT_EQ(SavedShip().InstalledItemsIds[0], SavedShip().InstalledItemsIds[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CounterTutorialWithACatAshoreInAnInstalledSlot,
+                         testing::Values(kTorpedo, kSniper, kHarpoon));
+
 using InstallTutorial = ShipyardTest;
 
 TEST_F(InstallTutorial, IsNotCompletedByTakingACatOffTheShip) {

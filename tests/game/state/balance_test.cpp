@@ -63,13 +63,18 @@ TEST_F(BalanceTest, StrengthStartsAtAFewThousandAndTheBestShipFits) {
     }
 }
 
-/// Five levels of a tier are worth the next tier, also where HP grows faster than damage.
-TEST_F(BalanceTest, FiveLevelsReachTheNextTier) {
+/// An item fused to the top level is worth a fresh one of the next tier, also where HP grows faster than damage. A
+/// cat's damage grows by at least a point a level, so that where a tenth of a tier is less, the top level is ahead.
+TEST_F(BalanceTest, TheTopLevelReachesTheNextTier) {
+    constexpr double kLeastDamageALevel = 1;
+    // Each stat comes as its member, its growth a level and the least that growth may be.
     const auto check = [](const std::string& name, const auto& tiers, auto... stats) {
         for (std::size_t tier = 0; tier + 1 < tiers.size(); ++tier) {
             const auto reaches = [&](auto stat) {
-                const auto [nominal, perLevel] = stat;
-                EXPECT_NEAR(tiers[tier].*nominal + 5 * tiers[tier].*perLevel, tiers[tier + 1].*nominal, 1)
+                const auto [nominal, perLevel, least] = stat;
+                const double from = tiers[tier].*nominal, step = tiers[tier].*perLevel;
+                const double next = tiers[tier + 1].*nominal;
+                EXPECT_NEAR(from + kMaxItemLevel * step, std::max(next, from + kMaxItemLevel * least), 1)
                     << name << " tier " << tier;
             };
             (reaches(stats), ...);
@@ -79,13 +84,15 @@ TEST_F(BalanceTest, FiveLevelsReachTheNextTier) {
     using Weapon = WeaponUpgradeTierData;
     using Gadget = GadgetUpgradeTierData;
     for (const auto& hull : InventoryScript::hullsData.entries)
-        check(hull.name, hull.tiers, std::pair{&Hull::hp, &Hull::lvlUpHp});
+        check(hull.name, hull.tiers, std::tuple{&Hull::hp, &Hull::lvlUpHp, 0.});
     for (const auto& cat : InventoryScript::catsData.entries)
-        check(cat.name, cat.tiers, std::pair{&Weapon::hp, &Weapon::lvlUpHp}, std::pair{&Weapon::dmg, &Weapon::lvlUpDmg},
-              std::pair{&Weapon::extraDmg, &Weapon::lvlUpExtraDmg});
+        check(cat.name, cat.tiers, std::tuple{&Weapon::hp, &Weapon::lvlUpHp, 0.},
+              std::tuple{&Weapon::dmg, &Weapon::lvlUpDmg, kLeastDamageALevel},
+              std::tuple{&Weapon::extraDmg, &Weapon::lvlUpExtraDmg, 0.});
     for (const auto& gadget : InventoryScript::gadgetsData.entries)
-        check(gadget.name, gadget.tiers, std::pair{&Gadget::hp, &Gadget::lvlUpHp},
-              std::pair{&Gadget::pigHp, &Gadget::lvlUpPigHp}, std::pair{&Gadget::pigDmg, &Gadget::lvlUpPigDmg});
+        check(gadget.name, gadget.tiers, std::tuple{&Gadget::hp, &Gadget::lvlUpHp, 0.},
+              std::tuple{&Gadget::pigHp, &Gadget::lvlUpPigHp, 0.},
+              std::tuple{&Gadget::pigDmg, &Gadget::lvlUpPigDmg, 0.});
 }
 
 /// Where the upper tiers trade damage for HP, a ship a tier ahead keeps the same edge as in the leagues below.
