@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "game/battle/cat_slot_script.h"
 #include "game/modes/level_complete_menu.h"
 #include "game/world/enemy_shot_script.h"
 #include "game/world/pig_test.h"
@@ -148,6 +149,34 @@ TEST_F(PigWeapons, ADoctorHealsTheLivingPigsOfItsWave) {
     EXPECT_EQ(Pig(0).hpScript->CurrentHp(), kHp);
     pilot.Wait(3.1f);
     EXPECT_EQ(Pig(1).hpScript->CurrentHp(), 70);
+}
+
+/// Once its crew are wrecks, they catch every lob meant for the ship. A wave whose doctors heal faster than a lone
+/// captain hits its pigs would then go on for ever: one side or the other must win.
+TEST_F(PigWeapons, TheFieldHospitalsLastWaveEndsWithTheCaptainAlone) {
+    constexpr int kFieldHospital = 9, kLevelsTier = 4;
+    LocalData::CapShotTutorCompletEventSent = true;
+    LocalData::AutoFight = LocalData::AutoFightTutorComplete = true;
+    pilot::FitShip({.tier = kLevelsTier, .items = {ItemId::kSniper, ItemId::kSniper}});
+    pilot::StartFight(pilot, Fight::kAdventure, kFieldHospital);
+    // The waves before it go down at once.
+    ASSERT_TRUE(pilot.WaitUntil(
+        [&] {
+            const PigPatternScript* wave = Driver().CurrentPatternScript.Get();
+            if (wave && wave->Owner().name == "second_opinion") return Pigs().size() == wave->EnemiesInPattern.size();
+            for (EnemyScript* pig : std::vector(Pigs().begin(), Pigs().end()))
+                if (!pig->Dead) Kill(*pig);
+            return false;
+        },
+        60));
+    const std::vector<engine::Ref<EnemyScript>> pigs(Pigs().begin(), Pigs().end());
+    for (const auto& cat : Ship().CatSlots)
+        if (cat->Weapon) cat->Owner().GetInChildren<HealthScript>()->DecreaseHp(1e6f, 0);
+
+    constexpr float kLongEnough = 240;
+    EXPECT_TRUE(pilot.WaitUntil(
+        [&] { return Ship().Dead || std::ranges::all_of(pigs, [](const auto& pig) { return !pig || pig->Dead; }); },
+        kLongEnough));
 }
 
 TEST_F(PigWeapons, InTheFirstAdventureTheyFireOneAtATimeAndNeverToSink) {
