@@ -2,6 +2,7 @@
 #include "game/battle/cat_slot_script.h"
 #include "game/modes/level_complete_menu.h"
 #include "game/world/enemy_shot_script.h"
+#include "game/world/move_enemy_script.h"
 #include "game/world/pig_test.h"
 #include "game/world/weapon_script.h"
 
@@ -151,33 +152,52 @@ TEST_F(PigWeapons, ADoctorHealsTheLivingPigsOfItsWave) {
     EXPECT_EQ(Pig(1).hpScript->CurrentHp(), 70);
 }
 
+/// An adventure's wave, and the pigs that the crew sink before they are wrecks themselves.
+struct LoneCaptainCase {
+    int level, tier;
+    const char* wave;
+    std::vector<std::string> sunk;
+};
+
 /// Once its crew are wrecks, they catch every lob meant for the ship. A wave whose doctors heal faster than a lone
-/// captain hits its pigs would then go on for ever: one side or the other must win.
-TEST_F(PigWeapons, TheFieldHospitalsLastWaveEndsWithTheCaptainAlone) {
-    constexpr int kFieldHospital = 9, kLevelsTier = 4;
+/// captain hits its pigs, and whose other pigs cannot get past the wrecks, would then go on for ever: one side or the
+/// other must win. The captain is a newcomer's, the weakest there is.
+class WithTheCaptainAlone : public PigWeapons, public testing::WithParamInterface<LoneCaptainCase> {};
+
+TEST_P(WithTheCaptainAlone, AWaveEnds) {
+    const auto& [level, tier, waveName, sunk] = GetParam();
     LocalData::CapShotTutorCompletEventSent = true;
     LocalData::AutoFight = LocalData::AutoFightTutorComplete = true;
-    pilot::FitShip({.tier = kLevelsTier, .items = {ItemId::kSniper, ItemId::kSniper}});
-    pilot::StartFight(pilot, Fight::kAdventure, kFieldHospital);
+    pilot::FitShip({.tier = tier, .items = {ItemId::kSniper, ItemId::kSniper}});
+    pilot::StartFight(pilot, Fight::kAdventure, level);
     // The waves before it go down at once.
     ASSERT_TRUE(pilot.WaitUntil(
         [&] {
             const PigPatternScript* wave = Driver().CurrentPatternScript.Get();
-            if (wave && wave->Owner().name == "second_opinion") return Pigs().size() == wave->EnemiesInPattern.size();
+            if (wave && wave->Owner().name == waveName) return Pigs().size() == wave->EnemiesInPattern.size();
             for (EnemyScript* pig : std::vector(Pigs().begin(), Pigs().end()))
                 if (!pig->Dead) Kill(*pig);
             return false;
         },
         60));
-    const std::vector<engine::Ref<EnemyScript>> pigs(Pigs().begin(), Pigs().end());
     for (const auto& cat : Ship().CatSlots)
         if (cat->Weapon) cat->Owner().GetInChildren<HealthScript>()->DecreaseHp(1e6f, 0);
+    // They halt when the last one listed does.
+    ASSERT_TRUE(pilot.WaitUntil([] { return Pigs().back()->moveScript->MovementVector().x == 0; }));
+    for (EnemyScript* pig : std::vector(Pigs().begin(), Pigs().end()))
+        if (std::ranges::count(sunk, pig->Owner().name)) Kill(*pig);
+    const std::vector<engine::Ref<EnemyScript>> pigs(Pigs().begin(), Pigs().end());
 
     constexpr float kLongEnough = 240;
     EXPECT_TRUE(pilot.WaitUntil(
         [&] { return Ship().Dead || std::ranges::all_of(pigs, [](const auto& pig) { return !pig || pig->Dead; }); },
         kLongEnough));
 }
+
+constexpr int kFieldHospital = 9;
+INSTANTIATE_TEST_SUITE_P(TheFieldHospitalsLastWave, WithTheCaptainAlone,
+                         testing::Values(LoneCaptainCase{kFieldHospital, 4, "second_opinion", {}},
+                                         LoneCaptainCase{kFieldHospital, 4, "second_opinion", {"Crow"}}));
 
 TEST_F(PigWeapons, InTheFirstAdventureTheyFireOneAtATimeAndNeverToSink) {
     Begin();
