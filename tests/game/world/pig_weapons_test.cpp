@@ -152,11 +152,12 @@ TEST_F(PigWeapons, ADoctorHealsTheLivingPigsOfItsWave) {
     EXPECT_EQ(Pig(1).hpScript->CurrentHp(), 70);
 }
 
-/// An adventure's wave, and the pigs that the crew sink before they are wrecks themselves.
+/// An adventure's wave, the pigs that the crew sink before they are wrecks themselves, and those whose one bomb or mine
+/// has gone wide.
 struct LoneCaptainCase {
     int level, tier;
     const char* wave;
-    std::vector<std::string> sunk;
+    std::vector<std::string> sunk, spent = {};
 };
 
 /// Once its crew are wrecks, they catch every lob meant for the ship. A wave whose doctors heal faster than a lone
@@ -165,7 +166,7 @@ struct LoneCaptainCase {
 class WithTheCaptainAlone : public PigWeapons, public testing::WithParamInterface<LoneCaptainCase> {};
 
 TEST_P(WithTheCaptainAlone, AWaveEnds) {
-    const auto& [level, tier, waveName, sunk] = GetParam();
+    const auto& [level, tier, waveName, sunk, spent] = GetParam();
     LocalData::CapShotTutorCompletEventSent = true;
     LocalData::AutoFight = LocalData::AutoFightTutorComplete = true;
     pilot::FitShip({.tier = tier, .items = {ItemId::kSniper, ItemId::kSniper}});
@@ -184,8 +185,19 @@ TEST_P(WithTheCaptainAlone, AWaveEnds) {
         if (cat->Weapon) cat->Owner().GetInChildren<HealthScript>()->DecreaseHp(1e6f, 0);
     // They halt when the last one listed does.
     ASSERT_TRUE(pilot.WaitUntil([] { return Pigs().back()->moveScript->MovementVector().x == 0; }));
-    for (EnemyScript* pig : std::vector(Pigs().begin(), Pigs().end()))
-        if (std::ranges::count(sunk, pig->Owner().name)) Kill(*pig);
+    for (EnemyScript* pig : Pigs())
+        if (std::ranges::count(spent, pig->Owner().name))
+            for (WeaponScript* weapon : pig->Owner().GetAllInChildren<WeaponScript>()) weapon->CancelAutoAttack();
+    // A shield turns shots away for one second in three.
+    ASSERT_TRUE(pilot.WaitUntil([&] {
+        bool sinking = false;
+        for (EnemyScript* pig : std::vector(Pigs().begin(), Pigs().end()))
+            if (std::ranges::count(sunk, pig->Owner().name)) {
+                Kill(*pig);
+                sinking = true;
+            }
+        return !sinking;
+    }));
     const std::vector<engine::Ref<EnemyScript>> pigs(Pigs().begin(), Pigs().end());
 
     constexpr float kLongEnough = 240;
@@ -194,10 +206,12 @@ TEST_P(WithTheCaptainAlone, AWaveEnds) {
         kLongEnough));
 }
 
-constexpr int kFieldHospital = 9;
-INSTANTIATE_TEST_SUITE_P(TheFieldHospitalsLastWave, WithTheCaptainAlone,
-                         testing::Values(LoneCaptainCase{kFieldHospital, 4, "second_opinion", {}},
-                                         LoneCaptainCase{kFieldHospital, 4, "second_opinion", {"Crow"}}));
+constexpr int kFieldHospital = 9, kMinefield = 14;
+INSTANTIATE_TEST_SUITE_P(
+    AdventureWaves, WithTheCaptainAlone,
+    testing::Values(LoneCaptainCase{kFieldHospital, 4, "second_opinion", {}},
+                    LoneCaptainCase{kFieldHospital, 4, "second_opinion", {"Crow"}},
+                    LoneCaptainCase{kMinefield, 8, "powder_sandwich", {"Shark", "Lobster"}, {"SubMiner", "Bomber"}}));
 
 TEST_F(PigWeapons, InTheFirstAdventureTheyFireOneAtATimeAndNeverToSink) {
     Begin();
