@@ -206,11 +206,12 @@ TEST_P(WithTheCaptainAlone, AWaveEnds) {
         kLongEnough));
 }
 
-constexpr int kFieldHospital = 9, kMinefield = 14;
+constexpr int kFieldHospital = 9, kThingsInTheDeep = 11, kMinefield = 14;
 INSTANTIATE_TEST_SUITE_P(
     AdventureWaves, WithTheCaptainAlone,
     testing::Values(LoneCaptainCase{kFieldHospital, 4, "second_opinion", {}},
                     LoneCaptainCase{kFieldHospital, 4, "second_opinion", {"Crow"}},
+                    LoneCaptainCase{kThingsInTheDeep, 5, "horror_and_doctor", {"Cthulhu"}, {"Bomber"}},
                     LoneCaptainCase{kMinefield, 8, "powder_sandwich", {"Shark", "Lobster"}, {"SubMiner", "Bomber"}}));
 
 TEST_F(PigWeapons, InTheFirstAdventureTheyFireOneAtATimeAndNeverToSink) {
