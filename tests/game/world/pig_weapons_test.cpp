@@ -212,7 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LoneCaptainCase{kFieldHospital, 4, "second_opinion", {}},
                     LoneCaptainCase{kFieldHospital, 4, "second_opinion", {"Crow"}},
                     LoneCaptainCase{kThingsInTheDeep, 5, "horror_and_doctor", {"Cthulhu"}, {"Bomber"}},
-                    LoneCaptainCase{kMinefield, 8, "powder_sandwich", {"Shark", "Lobster"}, {"SubMiner", "Bomber"}}));
+                    LoneCaptainCase{kMinefield, 8, "powder_sandwich", {"Shark", "Lobster"}, {"SubMiner", "Bomber"}}),
+    [](const auto& info) {
+        std::string name = info.param.wave;
+        for (const std::string& pig : info.param.sunk) name += "_less_" + pig;
+        return name;
+    });
 
 TEST_F(PigWeapons, InTheFirstAdventureTheyFireOneAtATimeAndNeverToSink) {
     Begin();
