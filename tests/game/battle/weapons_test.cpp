@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(Weapons, ACatHitsItsFavouriteHarderAndACriticalHitDoublesThat) {
-    // At the first tier a harpoon deals 30 and 21 more against boats.
+    // At the first tier a harpoon deals 35 and 25 more against boats.
     Hunt({.items = {ItemId::kHarpoon}});
     const auto used = Watch("Mission_Activate_Harpoon");
     const struct {
@@ -30,7 +30,7 @@ TEST_F(Weapons, ACatHitsItsFavouriteHarderAndACriticalHitDoublesThat) {
         float criticalChance;
         int damage;
     } cases[] = {
-        {Exposure::kAir, kNeverCritical, 30}, {Exposure::kWater, kNeverCritical, 51}, {Exposure::kWater, 99, 102}};
+        {Exposure::kAir, kNeverCritical, 35}, {Exposure::kWater, kNeverCritical, 60}, {Exposure::kWater, 99, 120}};
     for (auto [exposure, criticalChance, damage] : cases) {
         const Dummy& dummy = AddDummy(kTarget, exposure);
         Weapon(Ship(), 0).CriticalChance = criticalChance;
@@ -217,7 +217,7 @@ TEST_P(Gadgets, EachGeneratorHatchesAPigForItsSide) {
         Use(static_cast<int>(slot));
         const auto pigs = Scenes::Get().NewestRoot().GetAllInChildren<EnemyScript>();
         ASSERT_EQ(pigs.size(), slot + 1);
-        const int hp[] = {45, 36, 54};
+        const int hp[] = {53, 43, 64};
         EXPECT_EQ(pigs.back()->hpScript->CurrentHp(), hp[slot]);
         EXPECT_EQ(pigs.back()->hpScript->Owner().layer, Layer(Theirs() ? "Enemy" : "Player"));
     }

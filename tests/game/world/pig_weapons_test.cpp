@@ -1,6 +1,8 @@
 #include "engine/physics/body.h"
+#include "game/battle/cat_slot_script.h"
 #include "game/modes/level_complete_menu.h"
 #include "game/world/enemy_shot_script.h"
+#include "game/world/move_enemy_script.h"
 #include "game/world/pig_test.h"
 #include "game/world/weapon_script.h"
 
@@ -149,6 +151,73 @@ TEST_F(PigWeapons, ADoctorHealsTheLivingPigsOfItsWave) {
     pilot.Wait(3.1f);
     EXPECT_EQ(Pig(1).hpScript->CurrentHp(), 70);
 }
+
+/// An adventure's wave, the pigs that the crew sink before they are wrecks themselves, and those whose one bomb or mine
+/// has gone wide.
+struct LoneCaptainCase {
+    int level, tier;
+    const char* wave;
+    std::vector<std::string> sunk, spent = {};
+};
+
+/// Once its crew are wrecks, they catch every lob meant for the ship. A wave whose doctors heal faster than a lone
+/// captain hits its pigs, and whose other pigs cannot get past the wrecks, would then go on for ever: one side or the
+/// other must win. The captain is a newcomer's, the weakest there is.
+class WithTheCaptainAlone : public PigWeapons, public testing::WithParamInterface<LoneCaptainCase> {};
+
+TEST_P(WithTheCaptainAlone, AWaveEnds) {
+    const auto& [level, tier, waveName, sunk, spent] = GetParam();
+    LocalData::CapShotTutorCompletEventSent = true;
+    LocalData::AutoFight = LocalData::AutoFightTutorComplete = true;
+    pilot::FitShip({.tier = tier, .items = {ItemId::kSniper, ItemId::kSniper}});
+    pilot::StartFight(pilot, Fight::kAdventure, level);
+    // The waves before it go down at once.
+    ASSERT_TRUE(pilot.WaitUntil(
+        [&] {
+            const PigPatternScript* wave = Driver().CurrentPatternScript.Get();
+            if (wave && wave->Owner().name == waveName) return Pigs().size() == wave->EnemiesInPattern.size();
+            for (EnemyScript* pig : std::vector(Pigs().begin(), Pigs().end()))
+                if (!pig->Dead) Kill(*pig);
+            return false;
+        },
+        60));
+    for (const auto& cat : Ship().CatSlots)
+        if (cat->Weapon) cat->Owner().GetInChildren<HealthScript>()->DecreaseHp(1e6f, 0);
+    // They halt when the last one listed does.
+    ASSERT_TRUE(pilot.WaitUntil([] { return Pigs().back()->moveScript->MovementVector().x == 0; }));
+    for (EnemyScript* pig : Pigs())
+        if (std::ranges::count(spent, pig->Owner().name))
+            for (WeaponScript* weapon : pig->Owner().GetAllInChildren<WeaponScript>()) weapon->CancelAutoAttack();
+    // A shield turns shots away for one second in three.
+    ASSERT_TRUE(pilot.WaitUntil([&] {
+        bool sinking = false;
+        for (EnemyScript* pig : std::vector(Pigs().begin(), Pigs().end()))
+            if (std::ranges::count(sunk, pig->Owner().name)) {
+                Kill(*pig);
+                sinking = true;
+            }
+        return !sinking;
+    }));
+    const std::vector<engine::Ref<EnemyScript>> pigs(Pigs().begin(), Pigs().end());
+
+    constexpr float kLongEnough = 240;
+    EXPECT_TRUE(pilot.WaitUntil(
+        [&] { return Ship().Dead || std::ranges::all_of(pigs, [](const auto& pig) { return !pig || pig->Dead; }); },
+        kLongEnough));
+}
+
+constexpr int kFieldHospital = 9, kThingsInTheDeep = 11, kMinefield = 14;
+INSTANTIATE_TEST_SUITE_P(
+    AdventureWaves, WithTheCaptainAlone,
+    testing::Values(LoneCaptainCase{kFieldHospital, 4, "second_opinion", {}},
+                    LoneCaptainCase{kFieldHospital, 4, "second_opinion", {"Crow"}},
+                    LoneCaptainCase{kThingsInTheDeep, 5, "horror_and_doctor", {"Cthulhu"}, {"Bomber"}},
+                    LoneCaptainCase{kMinefield, 8, "powder_sandwich", {"Shark", "Lobster"}, {"SubMiner", "Bomber"}}),
+    [](const auto& info) {
+        std::string name = info.param.wave;
+        for (const std::string& pig : info.param.sunk) name += "_less_" + pig;
+        return name;
+    });
 
 TEST_F(PigWeapons, InTheFirstAdventureTheyFireOneAtATimeAndNeverToSink) {
     Begin();
