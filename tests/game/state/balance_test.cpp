@@ -146,6 +146,28 @@ TEST_F(BalanceTest, AHuntsPigsWeighTheSameThroughoutAStage) {
     }
 }
 
+/// In the first stage a cat of the league's tier sinks a pig in one hit if it is made for it; any cat but the cannon,
+/// which does not drop there, needs two plain hits even a tier and five levels above, so a strong ship still takes
+/// its time over a hunt.
+TEST_F(BalanceTest, AFirstStageHuntPigTakesTwoPlainHitsEvenOfACatATierAhead) {
+    const auto hits = [](int dmg) { return (PigHuntData::EnemyHP + dmg - 1) / dmg; };
+    for (int league = 2; league <= 5; ++league) {
+        LocalData::AvatarLvl = league;
+        PigHuntData::LoadLevelData(league);
+        const int tier = InventoryScript::GetCap().tier;
+        for (const int id : {ItemId::kTorpedo, ItemId::kSniper, ItemId::kHarpoon, ItemId::kCaptain}) {
+            SCOPED_TRACE(testing::Message() << "league " << league << " cat " << id);
+            InventoryItem cat{.tier = tier}, ahead{.tier = tier + 1, .lvl = 5};
+            cat.catData.id = ahead.catData.id = id;
+            EXPECT_EQ(hits(cat.GetDmg()), 2);
+            EXPECT_EQ(hits(ahead.GetDmg()), 2);
+            if (id != ItemId::kCaptain) {
+                EXPECT_EQ(hits(cat.GetDmg() + cat.GetExtraDmg()), 1);
+            }
+        }
+    }
+}
+
 TEST(FuseTables, StepWithTheQuality) {
     EXPECT_EQ(Constants::fuzePontsForLvlUp[4][10], 500);
     EXPECT_EQ(Constants::fuzePontsForLvlUp[5][1], 1000);
